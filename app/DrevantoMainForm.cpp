@@ -1,0 +1,750 @@
+#include "DrevantoMainForm.h"
+
+#include "AnchoredPanel.h"
+#include "DerivedRoads.h"
+#include "Fonts.h"
+#include "MessageBoxPrompter.h"
+#include "RoadDrawing.h"
+#include "RoadImage.h"
+#include "Settlement.h"
+#include "Stake.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSplitter>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <stdexcept>
+
+namespace drevanto {
+
+namespace {
+
+Money Sum(Money a, Money b) {
+    Money total = 0;
+    if (__builtin_add_overflow(a, b, &total)) throw std::range_error("Running total out of range");
+    return total;
+}
+
+Money Difference(Money a, Money b) {
+    Money total = 0;
+    if (__builtin_sub_overflow(a, b, &total)) throw std::range_error("Running total out of range");
+    return total;
+}
+
+constexpr int kClientWidth = 758;
+constexpr int kClientHeight = 526;
+constexpr int kButtonPanelHeight = 151;
+constexpr int kOthersRoadHeight = 160;
+constexpr int kMainRoadDesignHeight = 212;
+constexpr int kDerivedPanelWidth = 250;
+constexpr int kDerivedPanelMinimum = 200;
+
+QSlider* NewSlider(int minimum, int maximum, int position) {
+    auto* slider = new QSlider(Qt::Horizontal);
+    slider->setRange(minimum, maximum);
+    slider->setValue(position);
+    slider->setTickInterval(1);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setPageStep(1);
+    return slider;
+}
+
+QLabel* NewRoadLabel(const QString& caption) {
+    auto* label = new QLabel(caption);
+    label->setFont(PixelFont(kMingLiU, 16, true));
+    label->adjustSize();
+    return label;
+}
+
+QScrollArea* NewScrollBox(RoadImage* image) {
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(false);
+    scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scroll->setWidget(image);
+    return scroll;
+}
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+QWidget* NewColorFrame(QWidget* parent, const QRect& rect, const QColor& color) {
+    auto* frame = new QWidget(parent);
+    frame->setAutoFillBackground(true);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, color);
+    frame->setPalette(palette);
+    frame->setGeometry(rect);
+    return frame;
+}
+
+QPushButton* NewButton(QWidget* parent, const QString& caption, const QRect& rect) {
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(rect);
+    return button;
+}
+
+// The trial buttons' picture: a 16 x 16 square of the side's colour inside a
+// one-pixel border that stays transparent.
+QIcon TrialPicture(const QColor& color) {
+    QPixmap pixmap(18, 18);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.fillRect(1, 1, 16, 16, color);
+    return QIcon(pixmap);
+}
+
+QLineEdit* NewLabeledEdit(QWidget* parent, const QString& caption, const QRect& rect, bool captionAbove) {
+    auto* edit = new QLineEdit(parent);
+    edit->setReadOnly(true);
+    edit->setGeometry(rect);
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(edit);
+    label->adjustSize();
+    constexpr int kSpacing = 3;
+    if (captionAbove)
+        label->move(rect.x(), rect.y() - label->height() - kSpacing);
+    else
+        label->move(rect.x() - label->width() - kSpacing, rect.y() + (rect.height() - label->height()) / 2);
+    return edit;
+}
+
+QComboBox* NewStakeBox(QWidget* parent, int x, int y) {
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);  // typing a stake does not add a preset
+    box->setGeometry(x, y, 81, 21);
+    return box;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(Prompter* prompter, QWidget* parent) : QWidget(parent) {
+    if (prompter == nullptr) {
+        ownPrompter_ = std::make_unique<MessageBoxPrompter>(this);
+        prompter = ownPrompter_.get();
+    }
+    prompter_ = prompter;
+    ledger_ = new LedgerModel(this);
+
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Drevanto"));
+    setFont(PixelFont(kArial, 11));
+    resize(kClientWidth, kClientHeight);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    BuildRoadPanels();
+    BuildButtonPanel();
+    layout->addWidget(SplitterRoads, 1);
+    layout->addWidget(PanelButton, 0);
+    SetTabOrder();
+    ConnectHandlers();
+
+    if (const QScreen* screen = this->screen()) {
+        const QRect desk = screen->availableGeometry();
+        move(desk.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
+    }
+    FormCreate();
+}
+
+TMainForm::~TMainForm() = default;
+
+// ---------------------------------------------------------------- layout
+
+void TMainForm::BuildRoadPanels() {
+    auto* mainPanel = new AnchoredPanel(QSize(kClientWidth, kMainRoadDesignHeight));
+    PanelMainRoad = mainPanel;
+    PanelMainRoad->setObjectName(QStringLiteral("PanelMainRoad"));
+    ImageMainRoad = new RoadImage(1500, 800);
+    ImageMainRoad->setObjectName(QStringLiteral("ImageMainRoad"));
+    ScrollBoxMainRoad = NewScrollBox(ImageMainRoad);
+    ScrollBoxMainRoad->setObjectName(QStringLiteral("ScrollBoxMainRoad"));
+    mainPanel->Place(ScrollBoxMainRoad, QRect(1, 1, 756, 175), AnchorAll);
+    LabelMainRoad = NewRoadLabel(QStringLiteral("大路"));
+    LabelMainRoad->setObjectName(QStringLiteral("LabelMainRoad"));
+    mainPanel->Place(LabelMainRoad, QRect(QPoint(8, 183), LabelMainRoad->size()), AnchorBottomLeft);
+    TrackBarMainRoad = NewSlider(10, 50, 10);
+    TrackBarMainRoad->setObjectName(QStringLiteral("TrackBarMainRoad"));
+    mainPanel->Place(TrackBarMainRoad, QRect(605, 180, 150, 31), AnchorBottomRight);
+
+    PanelBigEyeRoad = BuildDerivedRoadPanel(QStringLiteral("BigEyeRoad"), kDerivedPanelWidth, 248,
+                                            QStringLiteral("大眼仔"), ScrollBoxBigEyeRoad, ImageBigEyeRoad,
+                                            LabelBigEyeRoad, TrackBarBigEyeRoad);
+    PanelSmallRoad = BuildDerivedRoadPanel(QStringLiteral("SmallRoad"), kDerivedPanelWidth, 248,
+                                           QStringLiteral("小路"), ScrollBoxSmallRoad, ImageSmallRoad,
+                                           LabelSmallRoad, TrackBarSmallRoad);
+    // The cockroach panel takes the rest of the width: 758 - 2 * (250 + 3).
+    PanelCockroachRoad = BuildDerivedRoadPanel(
+        QStringLiteral("CockroachRoad"), kClientWidth - 2 * (kDerivedPanelWidth + 3), 245,
+        QStringLiteral("「小強」路"), ScrollBoxCockroachRoad, ImageCockroachRoad, LabelCockroachRoad,
+        TrackBarCockroachRoad);
+
+    SplitterOthersRoad = new QSplitter(Qt::Horizontal);
+    SplitterOthersRoad->setObjectName(QStringLiteral("SplitterOthersRoad"));
+    SplitterOthersRoad->setHandleWidth(3);
+    SplitterOthersRoad->setChildrenCollapsible(false);
+    SplitterOthersRoad->addWidget(PanelBigEyeRoad);
+    SplitterOthersRoad->addWidget(PanelSmallRoad);
+    SplitterOthersRoad->addWidget(PanelCockroachRoad);
+    SplitterOthersRoad->setStretchFactor(0, 0);
+    SplitterOthersRoad->setStretchFactor(1, 0);
+    SplitterOthersRoad->setStretchFactor(2, 1);
+    SplitterOthersRoad->setSizes({kDerivedPanelWidth, kDerivedPanelWidth, kClientWidth - 2 * (kDerivedPanelWidth + 3)});
+    Splitter2 = SplitterOthersRoad->handle(1);
+    Splitter2->setObjectName(QStringLiteral("Splitter2"));
+    Splitter3 = SplitterOthersRoad->handle(2);
+    Splitter3->setObjectName(QStringLiteral("Splitter3"));
+
+    PanelOthersRoad = new QWidget;
+    PanelOthersRoad->setObjectName(QStringLiteral("PanelOthersRoad"));
+    auto* othersLayout = new QVBoxLayout(PanelOthersRoad);
+    othersLayout->setContentsMargins(0, 0, 0, 0);
+    othersLayout->addWidget(SplitterOthersRoad);
+
+    SplitterRoads = new QSplitter(Qt::Vertical);
+    SplitterRoads->setObjectName(QStringLiteral("SplitterRoads"));
+    SplitterRoads->setHandleWidth(3);
+    SplitterRoads->setChildrenCollapsible(false);
+    SplitterRoads->addWidget(PanelMainRoad);
+    SplitterRoads->addWidget(PanelOthersRoad);
+    // Extra height goes to the main road; the derived roads keep theirs until
+    // the user drags the bar.
+    SplitterRoads->setStretchFactor(0, 1);
+    SplitterRoads->setStretchFactor(1, 0);
+    SplitterRoads->setSizes({kClientHeight - kButtonPanelHeight - kOthersRoadHeight - 3, kOthersRoadHeight});
+    Splitter1 = SplitterRoads->handle(1);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+}
+
+QWidget* TMainForm::BuildDerivedRoadPanel(const QString& name, int designWidth, int scrollWidth,
+                                          const QString& caption, QScrollArea*& scroll, RoadImage*& image,
+                                          QLabel*& label, QSlider*& slider) {
+    auto* panel = new AnchoredPanel(QSize(designWidth, kOthersRoadHeight));
+    panel->setObjectName(QStringLiteral("Panel") + name);
+    panel->setMinimumWidth(kDerivedPanelMinimum);
+    image = new RoadImage(800, 500);
+    image->setObjectName(QStringLiteral("Image") + name);
+    scroll = NewScrollBox(image);
+    scroll->setObjectName(QStringLiteral("ScrollBox") + name);
+    panel->Place(scroll, QRect(1, 1, scrollWidth, 125), AnchorAll);
+    label = NewRoadLabel(caption);
+    label->setObjectName(QStringLiteral("Label") + name);
+    panel->Place(label, QRect(QPoint(8, 130), label->size()), AnchorBottomLeft);
+    slider = NewSlider(5, 30, 5);
+    slider->setObjectName(QStringLiteral("TrackBar") + name);
+    // Kept at the bottom right as designed in a 250-pixel panel.
+    panel->Place(slider, QRect(110 + designWidth - kDerivedPanelWidth, 126, 140, 31), AnchorBottomRight);
+    return panel;
+}
+
+void TMainForm::BuildButtonPanel() {
+    PanelButton = new AnchoredPanel(QSize(kClientWidth, kButtonPanelHeight));
+    PanelButton->setObjectName(QStringLiteral("PanelButton"));
+    PanelButton->setFixedHeight(kButtonPanelHeight);
+    BuildBetGroup();
+    BuildGameResultGroup();
+    BuildProfitGroup();
+    BuildTryGroup();
+    BuildSystemGroup();
+    BuildGrid();
+}
+
+void TMainForm::BuildBetGroup() {
+    GroupBoxBet = new QGroupBox(QStringLiteral("下注"));
+    GroupBoxBet->setObjectName(QStringLiteral("GroupBoxBet"));
+    GroupBoxBet->setFont(PixelFont(kMingLiU, 11, true));
+    PanelButton->Place(GroupBoxBet, QRect(8, 4, 313, 49));
+    Label1 = new QLabel(QStringLiteral("莊"), GroupBoxBet);
+    Label1->move(8, 24);
+    SetTextColor(Label1, Qt::red);
+    ComboBoxBetBanker = NewStakeBox(GroupBoxBet, 20, 16);
+    ComboBoxBetBanker->setObjectName(QStringLiteral("ComboBoxBetBanker"));
+    Label2 = new QLabel(QStringLiteral("閒"), GroupBoxBet);
+    Label2->move(112, 24);
+    SetTextColor(Label2, Qt::blue);
+    ComboBoxBetPlayer = NewStakeBox(GroupBoxBet, 124, 16);
+    ComboBoxBetPlayer->setObjectName(QStringLiteral("ComboBoxBetPlayer"));
+    Label3 = new QLabel(QStringLiteral("和"), GroupBoxBet);
+    Label3->move(216, 24);
+    ComboBoxBetTie = NewStakeBox(GroupBoxBet, 228, 16);
+    ComboBoxBetTie->setObjectName(QStringLiteral("ComboBoxBetTie"));
+    for (QLabel* label : {Label1, Label2, Label3}) label->adjustSize();
+}
+
+void TMainForm::BuildGameResultGroup() {
+    GroupBoxGameResult = new QGroupBox(QStringLiteral("開出結果"));
+    GroupBoxGameResult->setObjectName(QStringLiteral("GroupBoxGameResult"));
+    GroupBoxGameResult->setFont(PixelFont(kMingLiU, 11, true));
+    PanelButton->Place(GroupBoxGameResult, QRect(8, 56, 313, 49));
+    // Fixed colours around the result buttons; they do not follow the palette.
+    PanelColorBanker = NewColorFrame(GroupBoxGameResult, QRect(4, 12, 56, 33), Qt::red);
+    PanelColorPlayer = NewColorFrame(GroupBoxGameResult, QRect(60, 12, 57, 33), Qt::blue);
+    PanelColorTie = NewColorFrame(GroupBoxGameResult, QRect(116, 12, 57, 33), Qt::black);
+    ButtonBanker = NewButton(GroupBoxGameResult, QStringLiteral("莊(&B)"), QRect(8, 16, 49, 25));
+    ButtonPlayer = NewButton(GroupBoxGameResult, QStringLiteral("閒(&P)"), QRect(64, 16, 49, 25));
+    ButtonTie = NewButton(GroupBoxGameResult, QStringLiteral("和(&T)"), QRect(120, 16, 49, 25));
+    ButtonBack = NewButton(GroupBoxGameResult, QStringLiteral("回一步"), QRect(176, 16, 49, 25));
+    ButtonClear = NewButton(GroupBoxGameResult, QStringLiteral("清除資料(&C)"), QRect(232, 16, 73, 25));
+    for (QPushButton* button : {ButtonBanker, ButtonPlayer, ButtonTie, ButtonBack, ButtonClear})
+        button->setFont(PixelFont(kArial, 11));
+
+    ActionBack = new QAction(QStringLiteral("回一步"), this);
+    ActionBack->setObjectName(QStringLiteral("ActionBack"));
+    ActionBack->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Backspace));
+    ActionBack->setShortcutContext(Qt::WindowShortcut);
+    addAction(ActionBack);
+}
+
+void TMainForm::BuildProfitGroup() {
+    GroupBoxProfit = new QGroupBox(QStringLiteral("利潤"));
+    GroupBoxProfit->setObjectName(QStringLiteral("GroupBoxProfit"));
+    GroupBoxProfit->setFont(PixelFont(kMingLiU, 11));
+    PanelButton->Place(GroupBoxProfit, QRect(328, 4, 217, 101));
+    LabeledEditProfit = NewLabeledEdit(GroupBoxProfit, QStringLiteral("上鋪利潤"), QRect(8, 32, 73, 19), true);
+    LabeledEditTax = NewLabeledEdit(GroupBoxProfit, QStringLiteral("上鋪抽水"), QRect(8, 72, 73, 19), true);
+    LabeledEditTotProfit =
+        NewLabeledEdit(GroupBoxProfit, QStringLiteral("累積利潤"), QRect(136, 16, 73, 19), false);
+    LabeledEditTotTax = NewLabeledEdit(GroupBoxProfit, QStringLiteral("累積抽水"), QRect(136, 44, 73, 19), false);
+    LabeledEditTotNetProfit =
+        NewLabeledEdit(GroupBoxProfit, QStringLiteral("累積純利"), QRect(136, 72, 73, 19), false);
+    LabeledEditProfit->setObjectName(QStringLiteral("LabeledEditProfit"));
+    LabeledEditTax->setObjectName(QStringLiteral("LabeledEditTax"));
+    LabeledEditTotProfit->setObjectName(QStringLiteral("LabeledEditTotProfit"));
+    LabeledEditTotTax->setObjectName(QStringLiteral("LabeledEditTotTax"));
+    LabeledEditTotNetProfit->setObjectName(QStringLiteral("LabeledEditTotNetProfit"));
+}
+
+void TMainForm::BuildSystemGroup() {
+    GroupBoxSystem = new QGroupBox(QStringLiteral("系統"));
+    GroupBoxSystem->setObjectName(QStringLiteral("GroupBoxSystem"));
+    GroupBoxSystem->setFont(PixelFont(kMingLiU, 11));
+    PanelButton->Place(GroupBoxSystem, QRect(8, 108, 313, 41));
+    ButtonSave = NewButton(GroupBoxSystem, QStringLiteral("存檔"), QRect(8, 12, 49, 21));
+    ButtonLoad = NewButton(GroupBoxSystem, QStringLiteral("開啟舊檔"), QRect(64, 12, 65, 21));
+    ButtonPrint = NewButton(GroupBoxSystem, QStringLiteral("列印"), QRect(136, 12, 49, 21));
+    SpeedButtonUseGrid = new QToolButton(GroupBoxSystem);
+    SpeedButtonUseGrid->setObjectName(QStringLiteral("SpeedButtonUseGrid"));
+    SpeedButtonUseGrid->setText(QStringLiteral("使用格線"));
+    SpeedButtonUseGrid->setCheckable(true);
+    SpeedButtonUseGrid->setChecked(true);
+    SpeedButtonUseGrid->setGeometry(192, 12, 57, 21);
+    ButtonSetup = NewButton(GroupBoxSystem, QStringLiteral("設定(&S)"), QRect(256, 12, 49, 21));
+}
+
+void TMainForm::BuildTryGroup() {
+    GroupBoxTry = new QGroupBox(QStringLiteral("試路"));
+    GroupBoxTry->setObjectName(QStringLiteral("GroupBoxTry"));
+    GroupBoxTry->setFont(PixelFont(kMingLiU, 11));
+    PanelButton->Place(GroupBoxTry, QRect(328, 108, 217, 41));
+    ButtonTryBanker = NewButton(GroupBoxTry, QStringLiteral("試莊"), QRect(8, 12, 65, 21));
+    ButtonTryBanker->setIcon(TrialPicture(Qt::red));
+    ButtonTryPlayer = NewButton(GroupBoxTry, QStringLiteral("試閒"), QRect(80, 12, 57, 21));
+    ButtonTryPlayer->setIcon(TrialPicture(Qt::blue));
+    for (QPushButton* button : {ButtonTryBanker, ButtonTryPlayer}) button->setIconSize(QSize(18, 18));
+    ButtonTryFinish = NewButton(GroupBoxTry, QStringLiteral("試路完畢"), QRect(142, 12, 67, 21));
+    ButtonTryFinish->setEnabled(false);
+}
+
+void TMainForm::BuildGrid() {
+    StringGridGame = new QTableView;
+    StringGridGame->setObjectName(QStringLiteral("StringGridGame"));
+    StringGridGame->setModel(ledger_);
+    StringGridGame->verticalHeader()->hide();
+    StringGridGame->verticalHeader()->setMinimumSectionSize(15);
+    StringGridGame->verticalHeader()->setDefaultSectionSize(15);
+    StringGridGame->horizontalHeader()->setMinimumSectionSize(5);
+    StringGridGame->horizontalHeader()->setDefaultSectionSize(40);
+    StringGridGame->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    StringGridGame->horizontalHeader()->setHighlightSections(false);
+    StringGridGame->horizontalHeader()->setFixedHeight(16);
+    for (int column = 0; column < kLedgerColumnCount; ++column)
+        StringGridGame->setColumnWidth(column, LedgerModel::ColumnWidths()[column]);
+    StringGridGame->setShowGrid(true);
+    StringGridGame->setSelectionBehavior(QAbstractItemView::SelectItems);
+    StringGridGame->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    StringGridGame->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGridGame->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGridGame->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    StringGridGame->setTabKeyNavigation(false);
+    StringGridGame->setFocusPolicy(Qt::ClickFocus);  // the Tab key skips the ledger
+    PanelButton->Place(StringGridGame, QRect(552, 8, 201, 138), AnchorAll);
+}
+
+void TMainForm::SetTabOrder() {
+    QWidget::setTabOrder(ComboBoxBetBanker, ComboBoxBetPlayer);
+    QWidget::setTabOrder(ComboBoxBetPlayer, ComboBoxBetTie);
+    QWidget::setTabOrder(ComboBoxBetTie, ButtonBanker);
+    QWidget::setTabOrder(ButtonBanker, ButtonPlayer);
+    QWidget::setTabOrder(ButtonPlayer, ButtonTie);
+    QWidget::setTabOrder(ButtonTie, ButtonBack);
+    QWidget::setTabOrder(ButtonBack, ButtonClear);
+    QWidget::setTabOrder(ButtonClear, ButtonTryBanker);  // the profit boxes are read-only
+    QWidget::setTabOrder(ButtonTryBanker, ButtonTryPlayer);
+    QWidget::setTabOrder(ButtonTryPlayer, ButtonTryFinish);
+    QWidget::setTabOrder(ButtonTryFinish, ButtonSave);
+    QWidget::setTabOrder(ButtonSave, ButtonLoad);
+    QWidget::setTabOrder(ButtonLoad, ButtonPrint);
+    QWidget::setTabOrder(ButtonPrint, SpeedButtonUseGrid);
+    QWidget::setTabOrder(SpeedButtonUseGrid, ButtonSetup);
+    for (QLineEdit* box :
+         {LabeledEditProfit, LabeledEditTax, LabeledEditTotProfit, LabeledEditTotTax, LabeledEditTotNetProfit})
+        box->setFocusPolicy(Qt::ClickFocus);
+}
+
+void TMainForm::ConnectHandlers() {
+    auto onClick = [this](QAbstractButton* button, void (TMainForm::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, [this, handler] { Guarded(handler); });
+    };
+    onClick(ButtonBanker, &TMainForm::ButtonBankerClick);
+    onClick(ButtonPlayer, &TMainForm::ButtonPlayerClick);
+    onClick(ButtonTie, &TMainForm::ButtonTieClick);
+    onClick(ButtonClear, &TMainForm::ButtonClearClick);
+    onClick(ButtonTryBanker, &TMainForm::ButtonTryBankerClick);
+    onClick(ButtonTryPlayer, &TMainForm::ButtonTryPlayerClick);
+    onClick(ButtonTryFinish, &TMainForm::ButtonTryFinishClick);
+    onClick(SpeedButtonUseGrid, &TMainForm::SpeedButtonUseGridClick);
+    connect(ButtonBack, &QAbstractButton::clicked, ActionBack, &QAction::trigger);
+    connect(ActionBack, &QAction::triggered, this, [this] { Guarded(&TMainForm::ButtonBackClick); });
+
+    auto onSlide = [this](QSlider* slider, void (TMainForm::*handler)()) {
+        connect(slider, &QSlider::valueChanged, this, [this, handler] { Guarded(handler); });
+    };
+    onSlide(TrackBarMainRoad, &TMainForm::TrackBarMainRoadChange);
+    onSlide(TrackBarBigEyeRoad, &TMainForm::TrackBarBigEyeRoadChange);
+    onSlide(TrackBarSmallRoad, &TMainForm::TrackBarSmallRoadChange);
+    onSlide(TrackBarCockroachRoad, &TMainForm::TrackBarCockRoachRoadChange);
+}
+
+void TMainForm::Guarded(void (TMainForm::*handler)()) {
+    try {
+        (this->*handler)();
+    } catch (const std::exception& error) {
+        prompter_->ShowError(QString::fromUtf8(error.what()) + QLatin1Char('.'));
+    }
+}
+
+// ---------------------------------------------------------------- start-up
+
+void TMainForm::FormCreate() {
+    BackCount = 0;
+    MainRoad.clear();
+    BigEyeRoad.clear();
+    SmallRoad.clear();
+    CockroachRoad.clear();
+    WinLose.clear();
+    // Each position change runs the slider's handler, which draws that road -
+    // with gap 0, since the gaps are set only afterwards.
+    TrackBarMainRoad->setValue(25);
+    TrackBarBigEyeRoad->setValue(12);
+    TrackBarSmallRoad->setValue(12);
+    TrackBarCockroachRoad->setValue(12);
+    for (RoadView* view : {&MainRoadView, &BigEyeRoadView, &SmallRoadView, &CockroachRoadView})
+        view->CellGap = 2;
+    for (int column = 0; column < kLedgerColumnCount; ++column)
+        ledger_->SetHeaderText(column, LedgerModel::DefaultHeaderTexts()[column]);
+    OpenProfit = 0;
+    OpenTax = 0;
+    GetDataFromGrid();
+    LoadSettings();
+}
+
+// Without a settings file every colour and stake list keeps its default.
+void TMainForm::LoadSettings() {
+    RoadPalette = ::drevanto::RoadPalette{};
+    const QStringList presets = {QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("3000")};
+    for (QComboBox* box : {ComboBoxBetBanker, ComboBoxBetPlayer, ComboBoxBetTie}) {
+        const QString typed = box->currentText();
+        box->clear();
+        box->addItems(presets);
+        box->setCurrentIndex(-1);
+        box->setEditText(typed);
+    }
+}
+
+// ---------------------------------------------------------------- ledger
+
+QString TMainForm::TextOf(Money value) const { return MoneyToText(value); }
+
+int TMainForm::CurrentGridRow() const {
+    const QModelIndex current = StringGridGame->currentIndex();
+    return current.isValid() ? current.row() + 1 : 1;
+}
+
+// Makes the row current, keeping the current column, and scrolls it into view.
+void TMainForm::SelectGridRow(int gridRow) {
+    const QModelIndex current = StringGridGame->currentIndex();
+    const int column = current.isValid() ? current.column() : 0;
+    const QModelIndex target = ledger_->index(gridRow - 1, column);
+    StringGridGame->selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+    StringGridGame->scrollTo(target);
+}
+
+void TMainForm::GetDataFromGrid() {
+    if (MainRoad.empty()) {
+        ledger_->SetGridRowCount(2);
+        for (int column = 0; column < kLedgerColumnCount; ++column) ledger_->SetCell(1, column, QString());
+        LabeledEditTotProfit->setText(TextOf(OpenProfit));
+        LabeledEditTotTax->setText(TextOf(OpenTax));
+        LabeledEditTotNetProfit->setText(TextOf(Difference(OpenProfit, OpenTax)));
+    } else {
+        const int lastRow = static_cast<int>(MainRoad.size());
+        ledger_->SetGridRowCount(lastRow + 1);
+        LabeledEditTotProfit->setText(ledger_->Cell(lastRow, ColTotProfit));
+        LabeledEditTotTax->setText(ledger_->Cell(lastRow, ColTotTax));
+        LabeledEditTotNetProfit->setText(ledger_->Cell(lastRow, ColTotNetProfit));
+    }
+    const int lastRow = ledger_->GridRowCount() - 1;
+    SelectGridRow(lastRow);
+    LabeledEditProfit->setText(ledger_->Cell(lastRow, ColProfit));
+    LabeledEditTax->setText(ledger_->Cell(lastRow, ColTax));
+}
+
+void TMainForm::ReadRunningTotals(int gridRow, Money& profit, Money& tax) const {
+    profit = TextToMoney(ledger_->Cell(gridRow, ColTotProfit));
+    tax = TextToMoney(ledger_->Cell(gridRow, ColTotTax));
+}
+
+void TMainForm::WriteHandRow(int gridRow, Money banker, Money player, Money tie, const Settlement& settled,
+                             Money totProfit, Money totTax, Money totNetProfit) {
+    ledger_->SetCell(gridRow, ColBetBanker, TextOf(banker));
+    ledger_->SetCell(gridRow, ColBetPlayer, TextOf(player));
+    ledger_->SetCell(gridRow, ColBetTie, TextOf(tie));
+    ledger_->SetCell(gridRow, ColResult, settled.label);
+    ledger_->SetCell(gridRow, ColProfit, TextOf(settled.profit));
+    ledger_->SetCell(gridRow, ColTax, TextOf(settled.tax));
+    ledger_->SetCell(gridRow, ColTotProfit, TextOf(totProfit));
+    ledger_->SetCell(gridRow, ColTotTax, TextOf(totTax));
+    ledger_->SetCell(gridRow, ColTotNetProfit, TextOf(totNetProfit));
+}
+
+void TMainForm::ShowRowInBoxes(int gridRow) {
+    LabeledEditProfit->setText(ledger_->Cell(gridRow, ColProfit));
+    LabeledEditTax->setText(ledger_->Cell(gridRow, ColTax));
+    LabeledEditTotProfit->setText(ledger_->Cell(gridRow, ColTotProfit));
+    LabeledEditTotTax->setText(ledger_->Cell(gridRow, ColTotTax));
+    LabeledEditTotNetProfit->setText(ledger_->Cell(gridRow, ColTotNetProfit));
+}
+
+// ---------------------------------------------------------------- entering a hand
+
+void TMainForm::ButtonBankerClick() { Bet('B', false); }
+void TMainForm::ButtonPlayerClick() { Bet('P', false); }
+void TMainForm::ButtonTieClick() { Bet('T', false); }
+
+bool TMainForm::Bet(char result, bool trial) {
+    const Money banker = StakeFromText(ComboBoxBetBanker->currentText());
+    if (banker < 0) {
+        prompter_->ShowMessage(QStringLiteral("下注買莊的金額不能少於零"));
+        return false;
+    }
+    const Money player = StakeFromText(ComboBoxBetPlayer->currentText());
+    if (player < 0) {
+        prompter_->ShowMessage(QStringLiteral("下注買閒的金額不能少於零"));
+        return false;
+    }
+    const Money tie = StakeFromText(ComboBoxBetTie->currentText());
+    if (tie < 0) {
+        prompter_->ShowMessage(QStringLiteral("下注買和的金額不能少於零"));
+        return false;
+    }
+    if (!trial && !prompter_->AskYesNo(ConfirmationText(banker, player, tie, SystemDecimalSeparator())))
+        return false;
+
+    // The running totals are read and checked before anything changes, so a
+    // damaged total from a record file refuses the hand as a whole.
+    Money totProfit = OpenProfit, totTax = OpenTax;
+    if (!MainRoad.empty()) ReadRunningTotals(static_cast<int>(MainRoad.size()), totProfit, totTax);
+    const Settlement settled = Settle(result, banker, player, tie);
+    totProfit = Sum(totProfit, settled.profit);
+    totTax = Sum(totTax, settled.tax);
+    const Money totNetProfit = Difference(totProfit, totTax);
+
+    BackCount = 0;
+    MainRoad.push_back(result);
+    WinLose.push_back(settled.mark);
+    const int row = static_cast<int>(MainRoad.size());
+    ledger_->SetGridRowCount(row + 1);
+    SelectGridRow(row);
+    WriteHandRow(row, banker, player, tie, settled, totProfit, totTax, totNetProfit);
+    ShowRowInBoxes(row);
+    if (result == 'T') {
+        DrawMainRoad();
+    } else {
+        CalOthersRoad();
+        DrawAll();
+    }
+    for (QComboBox* box : {ComboBoxBetBanker, ComboBoxBetPlayer, ComboBoxBetTie}) box->setEditText(QString());
+    return true;
+}
+
+// ---------------------------------------------------------------- step back, clear, trial
+
+void TMainForm::ButtonBackClick() {
+    if (trialMode_ || MainRoad.empty()) return;
+    if (BackCount != 0 && !prompter_->AskYesNo(QStringLiteral("確定再回一步?"))) return;
+    ++BackCount;
+    MainRoad.pop_back();
+    if (!WinLose.empty()) WinLose.pop_back();
+    GetDataFromGrid();
+    CalOthersRoad();
+    DrawAll();
+}
+
+void TMainForm::ButtonClearClick() {
+    if (!prompter_->AskYesNo(QStringLiteral("確定清除所有資料?"))) return;
+    if (!MainRoad.empty()) {
+        ledger_->SetGridRowCount(static_cast<int>(MainRoad.size()) + 1);
+        // Both totals are read before either is kept: a damaged row changes nothing.
+        Money profit = 0, tax = 0;
+        ReadRunningTotals(CurrentGridRow(), profit, tax);
+        OpenProfit = profit;
+        OpenTax = tax;
+    }
+    BackCount = 0;
+    MainRoad.clear();
+    WinLose.clear();
+    GetDataFromGrid();
+    CalOthersRoad();
+    DrawAll();
+}
+
+void TMainForm::TryBet(char result) {
+    if (Bet(result, true)) SetTrialMode(true);
+}
+
+void TMainForm::ButtonTryBankerClick() { TryBet('B'); }
+void TMainForm::ButtonTryPlayerClick() { TryBet('P'); }
+
+void TMainForm::ButtonTryFinishClick() {
+    if (!trialMode_) return;
+    if (!MainRoad.empty()) MainRoad.pop_back();
+    if (!WinLose.empty()) WinLose.pop_back();
+    GetDataFromGrid();
+    CalOthersRoad();
+    DrawAll();
+    SetTrialMode(false);
+}
+
+void TMainForm::SetTrialMode(bool on) {
+    trialMode_ = on;
+    for (QWidget* control : {static_cast<QWidget*>(GroupBoxBet), static_cast<QWidget*>(GroupBoxGameResult),
+                             static_cast<QWidget*>(GroupBoxSystem), static_cast<QWidget*>(ButtonTryBanker),
+                             static_cast<QWidget*>(ButtonTryPlayer)})
+        control->setEnabled(!on);
+    ButtonTryFinish->setEnabled(on);
+    ActionBack->setEnabled(!on);  // Alt+Backspace steps back in normal mode only
+}
+
+// ---------------------------------------------------------------- roads
+
+void TMainForm::CalOthersRoad() {
+    DerivedRoads roads;
+    roads.bigEye = std::move(BigEyeRoad);
+    roads.small = std::move(SmallRoad);
+    roads.cockroach = std::move(CockroachRoad);
+    CalculateDerivedRoads(MainRoad, roads);
+    BigEyeRoad = std::move(roads.bigEye);
+    SmallRoad = std::move(roads.small);
+    CockroachRoad = std::move(roads.cockroach);
+}
+
+void TMainForm::CleanImage(RoadImage* image, int cellSize, int cellGap) {
+    ::drevanto::CleanImage(image->Surface(), cellSize, cellGap, SpeedButtonUseGrid->isChecked());
+    image->Drawn(BeadCell{}, cellSize);
+}
+
+namespace {
+
+QScrollArea* ScrollAreaOf(QWidget* image) {
+    for (QWidget* w = image->parentWidget(); w != nullptr; w = w->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(w)) return area;
+    return nullptr;
+}
+
+// Whether the scroll area shows any part of the cell.
+bool ShowsCell(const QScrollArea* area, const BeadCell& cell, int cellSize) {
+    const QRect view(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value(),
+                     area->viewport()->width(), area->viewport()->height());
+    return view.intersects(QRect(cell.x, cell.y, cellSize, cellSize));
+}
+
+}  // namespace
+
+void TMainForm::DrawGameResult(RoadImage* image, const std::string& road, int cellSize, int cellGap,
+                               bool mainRoad) {
+    QScrollArea* area = ScrollAreaOf(image);
+    const BeadCell before = image->NewestBead();
+    const bool following = area != nullptr && (!before.present || ShowsCell(area, before, image->NewestBeadSize()));
+
+    const RoadStyle style{SpeedButtonUseGrid->isChecked(), RoadPalette};
+    ::drevanto::DrawGameResult(image->Surface(), road, mainRoad ? std::string_view(WinLose) : std::string_view(),
+                               cellSize, cellGap, mainRoad, style);
+    const BeadCell after = LastBead(road, cellSize, cellGap);
+    image->Drawn(after, cellSize);
+
+    // The newest bead stays in sight while the user watches the end of the road.
+    if (following && after.present)
+        area->ensureVisible(after.x + cellSize / 2, after.y + cellSize / 2, cellSize / 2 + cellGap + 1,
+                            cellSize / 2 + cellGap + 1);
+}
+
+void TMainForm::DrawMainRoad() {
+    DrawGameResult(ImageMainRoad, MainRoad, MainRoadView.CellSize, MainRoadView.CellGap, true);
+}
+void TMainForm::DrawBigEyeRoad() {
+    DrawGameResult(ImageBigEyeRoad, BigEyeRoad, BigEyeRoadView.CellSize, BigEyeRoadView.CellGap, false);
+}
+void TMainForm::DrawSmallRoad() {
+    DrawGameResult(ImageSmallRoad, SmallRoad, SmallRoadView.CellSize, SmallRoadView.CellGap, false);
+}
+void TMainForm::DrawCockroachRoad() {
+    DrawGameResult(ImageCockroachRoad, CockroachRoad, CockroachRoadView.CellSize, CockroachRoadView.CellGap,
+                   false);
+}
+
+void TMainForm::DrawAll() {
+    DrawMainRoad();
+    DrawBigEyeRoad();
+    DrawSmallRoad();
+    DrawCockroachRoad();
+}
+
+void TMainForm::TrackBarMainRoadChange() {
+    MainRoadView.CellSize = TrackBarMainRoad->value();
+    DrawMainRoad();
+}
+void TMainForm::TrackBarBigEyeRoadChange() {
+    BigEyeRoadView.CellSize = TrackBarBigEyeRoad->value();
+    DrawBigEyeRoad();
+}
+void TMainForm::TrackBarSmallRoadChange() {
+    SmallRoadView.CellSize = TrackBarSmallRoad->value();
+    DrawSmallRoad();
+}
+void TMainForm::TrackBarCockRoachRoadChange() {
+    CockroachRoadView.CellSize = TrackBarCockroachRoad->value();
+    DrawCockroachRoad();
+}
+
+void TMainForm::SpeedButtonUseGridClick() { DrawAll(); }
+
+}  // namespace drevanto

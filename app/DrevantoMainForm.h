@@ -1,0 +1,189 @@
+#pragma once
+
+#include "Color.h"
+#include "LedgerModel.h"
+#include "Money.h"
+#include "Prompter.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QSlider;
+class QSplitter;
+class QTableView;
+class QToolButton;
+
+namespace drevanto {
+
+class AnchoredPanel;
+class RoadImage;
+
+// Drawing parameters of one road: bead diameter and cell pitch, and the pixels
+// left between cells.
+struct RoadView {
+    int CellSize = 0;
+    int CellGap = 0;
+};
+
+// The main window: the record of the game, the ledger, the four roads and the
+// commands that change them.
+class TMainForm : public QWidget {
+    Q_OBJECT
+public:
+    // The prompter answers every message and question; without one the window
+    // shows message boxes.
+    explicit TMainForm(Prompter* prompter = nullptr, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // --- the game state record ---
+    RoadView MainRoadView, BigEyeRoadView, SmallRoadView, CockroachRoadView;
+    std::string MainRoad;
+    std::string BigEyeRoad, SmallRoad, CockroachRoad;
+    std::string WinLose;
+    int BackCount = 0;
+    ::drevanto::RoadPalette RoadPalette;
+    Money OpenProfit = 0;
+    Money OpenTax = 0;
+
+    // --- handlers ---
+    void FormCreate();
+    void ButtonBankerClick();
+    void ButtonPlayerClick();
+    void ButtonTieClick();
+    void ButtonBackClick();
+    void ButtonClearClick();
+    void ButtonTryBankerClick();
+    void ButtonTryPlayerClick();
+    void ButtonTryFinishClick();
+    void TrackBarMainRoadChange();
+    void TrackBarBigEyeRoadChange();
+    void TrackBarSmallRoadChange();
+    void TrackBarCockRoachRoadChange();
+    void SpeedButtonUseGridClick();
+
+    // --- other methods ---
+    // Records a hand; returns whether it was recorded (not refused or declined).
+    bool Bet(char result, bool trial);
+    void TryBet(char result);
+    void GetDataFromGrid();
+    void CalOthersRoad();
+    void CleanImage(RoadImage* image, int cellSize, int cellGap);
+    void DrawGameResult(RoadImage* image, const std::string& road, int cellSize, int cellGap, bool mainRoad);
+    void DrawAll();
+    void DrawMainRoad();
+    void DrawBigEyeRoad();
+    void DrawSmallRoad();
+    void DrawCockroachRoad();
+    void LoadSettings();
+
+    bool InTrialMode() const { return trialMode_; }
+    LedgerModel& Ledger() { return *ledger_; }
+    // The grid row that is current (1 = the first hand's row).
+    int CurrentGridRow() const;
+    void SelectGridRow(int gridRow);
+
+    // --- controls, named as in the layout ---
+    QWidget* PanelMainRoad;
+    QScrollArea* ScrollBoxMainRoad;
+    RoadImage* ImageMainRoad;
+    QLabel* LabelMainRoad;
+    QSlider* TrackBarMainRoad;
+    QSplitter* SplitterRoads;  // its handle is Splitter1
+    QWidget* Splitter1;
+    QWidget* PanelOthersRoad;
+    QSplitter* SplitterOthersRoad;  // its handles are Splitter2 and Splitter3
+    QWidget* Splitter2;
+    QWidget* Splitter3;
+    QWidget* PanelBigEyeRoad;
+    QWidget* PanelSmallRoad;
+    QWidget* PanelCockroachRoad;
+    QScrollArea* ScrollBoxBigEyeRoad;
+    QScrollArea* ScrollBoxSmallRoad;
+    QScrollArea* ScrollBoxCockroachRoad;
+    RoadImage* ImageBigEyeRoad;
+    RoadImage* ImageSmallRoad;
+    RoadImage* ImageCockroachRoad;
+    QLabel* LabelBigEyeRoad;
+    QLabel* LabelSmallRoad;
+    QLabel* LabelCockroachRoad;
+    QSlider* TrackBarBigEyeRoad;
+    QSlider* TrackBarSmallRoad;
+    QSlider* TrackBarCockroachRoad;
+
+    AnchoredPanel* PanelButton;
+    QGroupBox* GroupBoxBet;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QComboBox* ComboBoxBetBanker;
+    QComboBox* ComboBoxBetPlayer;
+    QComboBox* ComboBoxBetTie;
+    QGroupBox* GroupBoxGameResult;
+    QWidget* PanelColorBanker;
+    QWidget* PanelColorPlayer;
+    QWidget* PanelColorTie;
+    QPushButton* ButtonBanker;
+    QPushButton* ButtonPlayer;
+    QPushButton* ButtonTie;
+    QPushButton* ButtonBack;
+    QPushButton* ButtonClear;
+    QGroupBox* GroupBoxProfit;
+    QLineEdit* LabeledEditProfit;
+    QLineEdit* LabeledEditTax;
+    QLineEdit* LabeledEditTotProfit;
+    QLineEdit* LabeledEditTotTax;
+    QLineEdit* LabeledEditTotNetProfit;
+    QTableView* StringGridGame;
+    QGroupBox* GroupBoxSystem;
+    QPushButton* ButtonSave;
+    QPushButton* ButtonLoad;
+    QPushButton* ButtonPrint;
+    QToolButton* SpeedButtonUseGrid;
+    QPushButton* ButtonSetup;
+    QGroupBox* GroupBoxTry;
+    QPushButton* ButtonTryBanker;
+    QPushButton* ButtonTryPlayer;
+    QPushButton* ButtonTryFinish;
+    QAction* ActionBack;
+
+private:
+    void BuildRoadPanels();
+    QWidget* BuildDerivedRoadPanel(const QString& name, int designWidth, int scrollWidth, const QString& caption,
+                                   QScrollArea*& scroll, RoadImage*& image, QLabel*& label, QSlider*& slider);
+    void BuildButtonPanel();
+    void BuildBetGroup();
+    void BuildGameResultGroup();
+    void BuildProfitGroup();
+    void BuildSystemGroup();
+    void BuildTryGroup();
+    void BuildGrid();
+    void ConnectHandlers();
+    void SetTabOrder();
+
+    // Runs a handler; an error it raises is shown with a full stop added and
+    // the program goes on.
+    void Guarded(void (TMainForm::*handler)());
+
+    void SetTrialMode(bool on);
+    QString TextOf(Money value) const;
+    void ReadRunningTotals(int gridRow, Money& profit, Money& tax) const;
+    void WriteHandRow(int gridRow, Money banker, Money player, Money tie, const struct Settlement& settled,
+                      Money totProfit, Money totTax, Money totNetProfit);
+    void ShowRowInBoxes(int gridRow);
+
+    std::unique_ptr<Prompter> ownPrompter_;
+    Prompter* prompter_;
+    LedgerModel* ledger_;
+    bool trialMode_ = false;
+};
+
+}  // namespace drevanto

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Prompter.h"
+
+class QWidget;
+
+namespace drevanto {
+
+// Modal message boxes over the main window, with the toolkit's own captions.
+class MessageBoxPrompter : public Prompter {
+public:
+    explicit MessageBoxPrompter(QWidget* parent) : parent_(parent) {}
+
+    void ShowMessage(const QString& text) override;
+    bool AskYesNo(const QString& text) override;
+    void ShowError(const QString& text) override;
+
+private:
+    QWidget* parent_;
+};
+
+}  // namespace drevanto

@@ -1,0 +1,206 @@
+#include "Money.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace drevanto {
+
+namespace {
+
+// The largest magnitudes Money can hold; a negative amount reaches one further.
+constexpr std::uint64_t kMaxPositive = std::uint64_t(std::numeric_limits<Money>::max());
+constexpr std::uint64_t kMaxNegative = kMaxPositive + 1;
+
+// No Money value has more than 19 digits, so an exponent beyond this bound
+// decides the outcome on its own; capping it keeps the arithmetic in range.
+constexpr std::int64_t kExponentCap = 1'000'000'000'000;
+
+// The magnitude of a value, safe for the most negative Money.
+std::uint64_t Magnitude(Money value) { return value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value); }
+
+bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+[[noreturn]] void ThrowNotANumber(const QString& text) {
+    throw ConversionError(QStringLiteral("'%1' is not a valid number").arg(text).toStdString());
+}
+
+[[noreturn]] void ThrowOutOfRange(const QString& text) {
+    throw ConversionError(QStringLiteral("'%1' is out of range").arg(text).toStdString());
+}
+
+// A decimal number as read: value = (-1 if negative) * digits * 10^exponent,
+// where exponent counts in ten-thousandths (already shifted by four places).
+struct Decimal {
+    bool negative = false;
+    std::string digits;  // every digit of the mantissa, as typed
+    std::int64_t exponent = 0;
+};
+
+// Walks a text one character at a time; reading past the end yields '\0'.
+class Scanner {
+public:
+    explicit Scanner(const QString& text) : text_(text) {}
+
+    QChar Peek() const { return pos_ < text_.size() ? text_[pos_] : QChar(u'\0'); }
+    bool AtEnd() const { return pos_ >= text_.size(); }
+    void Next() { ++pos_; }
+
+    bool Accept(QChar c) {
+        if (AtEnd() || Peek() != c) return false;
+        Next();
+        return true;
+    }
+
+    void SkipSpaces() {
+        while (Accept(u' ')) {
+        }
+    }
+
+    // Returns true for '-', false for '+' or no sign.
+    bool ReadSign() {
+        if (Accept(u'-')) return true;
+        Accept(u'+');
+        return false;
+    }
+
+    // Appends the run of digits at the cursor; returns how many there were.
+    qsizetype ReadDigits(std::string& out) {
+        const qsizetype start = pos_;
+        while (!AtEnd() && IsAsciiDigit(Peek())) {
+            out.push_back(char(Peek().unicode()));
+            Next();
+        }
+        return pos_ - start;
+    }
+
+private:
+    const QString& text_;
+    qsizetype pos_ = 0;
+};
+
+// Reads the exponent's digits, saturating at the cap so absurd exponents
+// neither overflow nor take long.
+std::int64_t ReadExponentDigits(Scanner& in, bool& any) {
+    std::int64_t value = 0;
+    any = false;
+    while (!in.AtEnd() && IsAsciiDigit(in.Peek())) {
+        value = std::min(kExponentCap, value * 10 + (in.Peek().unicode() - u'0'));
+        in.Next();
+        any = true;
+    }
+    return value;
+}
+
+// Parses the whole text by the ledger's grammar, or throws.
+Decimal Parse(const QString& text, QChar separator) {
+    Scanner in(text);
+    Decimal d;
+    in.SkipSpaces();
+    d.negative = in.ReadSign();
+    qsizetype mantissaDigits = in.ReadDigits(d.digits);
+    qsizetype fractionDigits = 0;
+    if (in.Accept(separator)) fractionDigits = in.ReadDigits(d.digits);
+    mantissaDigits += fractionDigits;
+    if (mantissaDigits == 0) ThrowNotANumber(text);
+
+    std::int64_t exponent = 0;
+    if (in.Accept(u'e') || in.Accept(u'E')) {
+        const bool negativeExponent = in.ReadSign();
+        bool any = false;
+        exponent = ReadExponentDigits(in, any);
+        if (!any) ThrowNotANumber(text);
+        if (negativeExponent) exponent = -exponent;
+    }
+    in.SkipSpaces();
+    if (!in.AtEnd()) ThrowNotANumber(text);
+
+    d.exponent = exponent - std::int64_t(fractionDigits) + 4;
+    return d;
+}
+
+// Drops leading zeros (they carry no value) and trailing zeros (moved into the
+// exponent), so the first and last digits are non-zero.
+void Normalise(Decimal& d) {
+    const auto first = d.digits.find_first_not_of('0');
+    if (first == std::string::npos) {
+        d.digits.clear();
+        return;
+    }
+    const auto last = d.digits.find_last_not_of('0');
+    d.exponent += std::int64_t(d.digits.size() - 1 - last);
+    d.digits = d.digits.substr(first, last - first + 1);
+}
+
+// The value of the first `count` digits; count is at most 19, which fits.
+std::uint64_t LeadingValue(const std::string& digits, std::size_t count) {
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < count; ++i) value = value * 10 + std::uint64_t(digits[i] - '0');
+    return value;
+}
+
+// The magnitude in ten-thousandths, rounded with halves to the even
+// neighbour, as the ledger's figures require. Returns false when it cannot
+// fit in 19 digits.
+bool RoundedMagnitude(const Decimal& d, std::uint64_t& out) {
+    const std::int64_t n = std::int64_t(d.digits.size());
+    const std::int64_t kept = n + d.exponent;  // digits left of the point
+    if (kept > 19) return false;
+    if (d.exponent >= 0) {
+        out = LeadingValue(d.digits, std::size_t(n));
+        for (std::int64_t i = 0; i < d.exponent; ++i) out *= 10;
+        return true;
+    }
+    if (kept < 0) {  // below half of a ten-thousandth
+        out = 0;
+        return true;
+    }
+    out = LeadingValue(d.digits, std::size_t(kept));
+    const char dropped = d.digits[std::size_t(kept)];
+    const bool moreAfter = kept + 1 < n;  // the last digit is never zero
+    if (dropped > '5' || (dropped == '5' && (moreAfter || out % 2 == 1))) ++out;
+    return true;
+}
+
+}  // namespace
+
+QString MoneyToText(Money value, QChar decimalSeparator) {
+    const std::uint64_t magnitude = Magnitude(value);
+    QString text;
+    if (value < 0) text += u'-';
+    text += QString::number(magnitude / kMoneyScale);
+    std::uint64_t fraction = magnitude % kMoneyScale;
+    if (fraction == 0) return text;
+    int width = 4;
+    while (fraction % 10 == 0) {
+        fraction /= 10;
+        --width;
+    }
+    text += decimalSeparator;
+    text += QStringLiteral("%1").arg(fraction, width, 10, QChar(u'0'));
+    return text;
+}
+
+QString MoneyToText(Money value) { return MoneyToText(value, SystemDecimalSeparator()); }
+
+Money TextToMoney(const QString& text, QChar decimalSeparator) {
+    Decimal d = Parse(text, decimalSeparator);
+    Normalise(d);
+    if (d.digits.empty()) return 0;
+    std::uint64_t magnitude = 0;
+    if (!RoundedMagnitude(d, magnitude)) ThrowOutOfRange(text);
+    if (magnitude > (d.negative ? kMaxNegative : kMaxPositive)) ThrowOutOfRange(text);
+    if (!d.negative) return Money(magnitude);
+    return magnitude == kMaxNegative ? std::numeric_limits<Money>::min() : -Money(magnitude);
+}
+
+Money TextToMoney(const QString& text) { return TextToMoney(text, SystemDecimalSeparator()); }
+
+QChar SystemDecimalSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    return point.isEmpty() ? QChar(u'.') : point.front();
+}
+
+}  // namespace drevanto

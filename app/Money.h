@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace drevanto {
+
+// An amount of money as a signed count of ten-thousandths of a unit. Stakes are
+// whole units, so every amount a hand produces is exact.
+using Money = std::int64_t;
+
+inline constexpr Money kMoneyScale = 10000;  // ten-thousandths per unit
+
+// Raised when a text cannot be read back as Money. what() is the message shown
+// to the user (without the closing full stop, which the error box adds).
+class ConversionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The ledger's text form: optional minus sign, integer digits without
+// separators, then - only if the fraction is not zero - the decimal separator
+// and at most four fraction digits with trailing zeros dropped. No exponent.
+QString MoneyToText(Money value, QChar decimalSeparator);
+QString MoneyToText(Money value);  // the separator of QLocale::system()
+
+// Reads a text back as Money: optional spaces, optional sign, digits, optionally
+// the separator and more digits, optionally an exponent (E or e, optional sign,
+// digits), optional spaces, and nothing else. The exact decimal value is rounded
+// to the nearest ten-thousandth, halves to even. Throws ConversionError on a
+// text that does not fit (the empty text included) or a value outside Money.
+Money TextToMoney(const QString& text, QChar decimalSeparator);
+Money TextToMoney(const QString& text);  // the separator of QLocale::system()
+
+// The decimal separator of the user's locale (the first character of it).
+QChar SystemDecimalSeparator();
+
+}  // namespace drevanto

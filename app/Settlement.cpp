@@ -1,0 +1,85 @@
+#include "Settlement.h"
+
+#include <limits>
+#include <stdexcept>
+
+namespace drevanto {
+
+namespace {
+
+// Banker pays 5 % of its stake to the house, kept apart from the profit.
+constexpr std::int64_t kCommissionPercent = 5;
+
+// 'W' when the bet leaned towards the winning side, 'L' against it, 'T' when
+// the two sides were staked evenly; the Tie stake never counts here.
+char Mark(Money winningSide, Money losingSide) {
+    if (winningSide > losingSide) return 'W';
+    if (winningSide < losingSide) return 'L';
+    return 'T';
+}
+
+// Stakes are whole 32-bit units, so none of these sums can leave Money.
+Settlement SettleBanker(Money banker, Money player, Money tie) {
+    Settlement s{-(banker + player + tie), 0, QStringLiteral(u"莊"), Mark(banker, player)};
+    if (banker != 0) {
+        s.profit += 2 * banker;
+        s.tax = MulDivHalfEven(banker, kCommissionPercent, 100);
+    }
+    return s;
+}
+
+Settlement SettlePlayer(Money banker, Money player, Money tie) {
+    Settlement s{-(banker + player + tie), 0, QStringLiteral(u"閒"), Mark(player, banker)};
+    if (player != 0) s.profit += 2 * player;
+    return s;
+}
+
+// A tie hands back the Banker and Player stakes and pays the Tie stake 8 to 1.
+Settlement SettleTie(Money banker, Money player, Money tie) {
+    Settlement s{-(banker + player + tie), 0, QStringLiteral(u"和"), 'T'};
+    s.profit += banker + player;
+    if (tie != 0) s.profit += 9 * tie;
+    return s;
+}
+
+}  // namespace
+
+Settlement Settle(char outcome, Money banker, Money player, Money tie) {
+    switch (outcome) {
+        case 'B':
+            return SettleBanker(banker, player, tie);
+        case 'T':
+            return SettleTie(banker, player, tie);
+        default:
+            return SettlePlayer(banker, player, tie);
+    }
+}
+
+// Worked in 128 bits so the product is exact; the quotient goes to the nearest
+// ten-thousandth and halves to the even neighbour, as the ledger requires.
+Money MulDivHalfEven(Money value, std::int64_t numerator, std::int64_t denominator) {
+    if (denominator == 0) throw std::domain_error("MulDivHalfEven: zero denominator");
+    __int128 product = __int128(value) * numerator;
+    __int128 divisor = denominator;
+    if (divisor < 0) {
+        product = -product;
+        divisor = -divisor;
+    }
+    __int128 quotient = product / divisor;
+    const __int128 remainder = product % divisor;  // carries the sign of product
+    const __int128 twice = 2 * (remainder < 0 ? -remainder : remainder);
+    if (twice > divisor || (twice == divisor && quotient % 2 != 0)) quotient += product < 0 ? -1 : 1;
+    if (quotient > std::numeric_limits<Money>::max() || quotient < std::numeric_limits<Money>::min())
+        throw std::overflow_error("MulDivHalfEven: result outside Money");
+    return Money(quotient);
+}
+
+QString ConfirmationText(Money banker, Money player, Money tie, QChar decimalSeparator) {
+    // The line breaks are uneven on purpose: this is the question as it has
+    // always been shown, a lone LF before the Tie line and a closing CR.
+    return QStringLiteral(u"下注金額:\r\n莊:") + MoneyToText(banker, decimalSeparator) +
+           QStringLiteral(u"\r\n閒:") + MoneyToText(player, decimalSeparator) + QStringLiteral(u"\n和:") +
+           MoneyToText(tie, decimalSeparator) + QStringLiteral(u"\r");
+}
+
+}  // namespace drevanto

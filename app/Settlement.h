@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Money.h"
+
+#include <QString>
+
+namespace drevanto {
+
+// One settled hand: what the stakes won or lost (commission not deducted), the
+// commission, the label of the ledger's outcome column, and the win/lose mark.
+struct Settlement {
+    Money profit = 0;
+    Money tax = 0;
+    QString label;  // "莊", "閒" or "和"
+    char mark = 'T';  // 'W', 'L' or 'T'
+};
+
+// Settles the stakes on Banker, Player and Tie for the outcome 'B', 'P' or 'T'.
+// Any other outcome code is settled as a Player hand.
+Settlement Settle(char outcome, Money banker, Money player, Money tie);
+
+// Money multiplied by numerator/denominator, rounded to the nearest
+// ten-thousandth with halves to even (used for the 5 % commission).
+Money MulDivHalfEven(Money value, std::int64_t numerator, std::int64_t denominator);
+
+// The confirmation question shown before a hand is recorded; the CR/LF pieces
+// are exactly those the question has always had (a lone LF before the Tie line
+// and a closing CR).
+QString ConfirmationText(Money banker, Money player, Money tie, QChar decimalSeparator);
+
+}  // namespace drevanto

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Money.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace drevanto {
+
+// Converts a stake box's text by the signed 32-bit integer rule: leading spaces
+// are skipped, then an optional "+" or "-" and decimal digits; or, with no sign
+// before it, a hexadecimal number after "$", "x", "X", "0x" or "0X", taken as
+// the 32-bit pattern it spells (so "$FFFFFFFF" is -1). Anything else - the empty
+// text, letters, a decimal point, a thousands separator, a trailing space, a
+// value outside the 32-bit range - gives 0.
+std::int32_t StakeTextToInt(const QString& text);
+
+// The stake as Money: the whole number of units times kMoneyScale.
+Money StakeFromText(const QString& text);
+
+}  // namespace drevanto

@@ -1,0 +1,13 @@
+#include "DrevantoMainForm.h"
+#include "Fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Drevanto"));
+    drevanto::RegisterFontSubstitutes();
+    drevanto::TMainForm mainForm;
+    mainForm.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Canvas.h"
+#include "RecordingCanvas.h"
+
+#include <QRect>
+
+#include <vector>
+
+class QPainter;
+class QImage;
+
+namespace drevanto {
+
+// The canvas on a QPainter: boxes cover X1 <= x < X2, lines leave out their end
+// point, pen width 0 is one pixel, no antialiasing - the crisp pixels of a
+// retained bitmap. The size is that of the surface the painter works on.
+class PainterCanvas : public Canvas {
+public:
+    PainterCanvas(QPainter& painter, int width, int height);
+
+    void SetPenColor(Color color) override { pen_ = color; }
+    void SetPenWidth(int width) override { penWidth_ = width; }
+    int PenWidth() const override { return penWidth_; }
+    void SetBrushColor(Color color) override { brush_ = color; }
+
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void Ellipse(int x1, int y1, int x2, int y2) override;
+    void Line(int x1, int y1, int x2, int y2) override;
+
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    void SetWidth(int width) override { width_ = width; }
+    void SetHeight(int height) override { height_ = height; }
+
+    // Draws one recorded operation with the pen and brush it was recorded with.
+    void Replay(const CanvasOp& op);
+
+private:
+    void Apply();
+
+    QPainter& painter_;
+    int width_;
+    int height_;
+    Color pen_ = kBlack;
+    int penWidth_ = 1;
+    Color brush_ = kWhite;
+};
+
+// The area an operation can paint, its pen included.
+QRect OpBounds(const CanvasOp& op);
+
+// Replays the operations that touch the exposed rectangle, in their order.
+void PaintOps(QPainter& painter, const std::vector<CanvasOp>& ops, const QRect& exposed);
+
+}  // namespace drevanto

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "RecordingCanvas.h"
+#include "RoadDrawing.h"
+
+#include <QWidget>
+
+namespace drevanto {
+
+// A road picture that behaves as a retained image: it keeps what was last drawn
+// on it and repaints the exposed part by itself. It keeps the drawing
+// operations rather than pixels, so a picture tens of thousands of pixels long
+// costs no more memory than its beads.
+class RoadImage : public QWidget {
+    Q_OBJECT
+public:
+    RoadImage(int width, int height, QWidget* parent = nullptr);
+
+    // The surface to draw on; call Drawn() when the drawing is complete.
+    Canvas& Surface() { return canvas_; }
+    const RecordingCanvas& Recording() const { return canvas_; }
+    // Fits the widget to the surface's size and repaints it; newest is where
+    // the drawing put its newest bead, cellSize that bead's size.
+    void Drawn(const BeadCell& newest, int cellSize);
+    const BeadCell& NewestBead() const { return newest_; }
+    int NewestBeadSize() const { return newestSize_; }
+
+    // The picture as pixels (for tests and screenshots), the whole of it or a part.
+    QImage Render(const QRect& area) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    RecordingCanvas canvas_;
+    BeadCell newest_;
+    int newestSize_ = 0;
+};
+
+}  // namespace drevanto

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Money.h"
+
+namespace drevanto {
+namespace {
+
+constexpr Money kMax = std::numeric_limits<Money>::max();
+constexpr Money kMin = std::numeric_limits<Money>::min();
+constexpr Money kUnit = kMoneyScale;
+
+// ---- Writing ------------------------------------------------------------
+
+struct TextCase {
+    const char* name;
+    Money value;
+    char separator;
+    const char* text;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
+class MoneyToTextTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(MoneyToTextTest, WritesTheLedgerForm) {
+    const TextCase& c = GetParam();
+    EXPECT_EQ(MoneyToText(c.value, QChar(c.separator)).toStdString(), c.text);
+}
+
+const TextCase kTextCases[] = {
+    {"ThousandUnits", 1000 * kUnit, '.', "1000"},
+    {"MinusThreeThousandUnits", -3000 * kUnit, '.', "-3000"},
+    {"Zero", 0, '.', "0"},
+    {"FiveHundredths", 500, '.', "0.05"},
+    {"TwoAndAHalf", 25000, '.', "2.5"},
+    {"TwoAndAHalfWithComma", 25000, ',', "2,5"},
+    {"OneTenThousandth", 1, '.', "0.0001"},
+    {"MinusFiveHundredths", -500, '.', "-0.05"},
+    {"AllFourDecimals", 12345678, '.', "1234.5678"},
+    {"WholeNumberHasNoSeparator", 7 * kUnit, ',', "7"},
+    {"LargestMoney", kMax, '.', "922337203685477.5807"},
+    {"SmallestMoney", kMin, '.', "-922337203685477.5808"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Money, MoneyToTextTest, testing::ValuesIn(kTextCases),
+                         [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+
+// ---- Reading back -------------------------------------------------------
+
+struct ReadCase {
+    const char* name;
+    const char* text;
+    char separator;
+    Money expected;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name << " '" << c.text << "'"; }
+
+class TextToMoneyTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(TextToMoneyTest, ReadsTheExactRoundedValue) {
+    const ReadCase& c = GetParam();
+    EXPECT_EQ(TextToMoney(QString::fromUtf8(c.text), QChar(c.separator)), c.expected);
+}
+
+const ReadCase kReadCases[] = {
+    {"ThousandUnits", "1000", '.', 1000 * kUnit},
+    {"MinusThreeThousandUnits", "-3000", '.', -3000 * kUnit},
+    {"FiveHundredths", "0.05", '.', 500},
+    {"CommaSeparator", "2,5", ',', 25000},
+    {"PlusSign", "+7", '.', 7 * kUnit},
+    {"MinusZero", "-0", '.', 0},
+    {"SurroundingSpaces", "  2.5  ", '.', 25000},
+    {"NoIntegerDigits", ".5", '.', 5000},
+    {"NoFractionDigits", "5.", '.', 5 * kUnit},
+    {"ManyLeadingZeros", "0000000000000000000000001", '.', kUnit},
+    {"ManyTrailingZeros", "1.000000000000000000000000", '.', kUnit},
+    {"Exponent", "1e3", '.', 1000 * kUnit},
+    {"NegativeExponent", "2.5E-1", '.', 2500},
+    {"PlusExponent", "1E+2", '.', 100 * kUnit},
+    {"ExponentThenSpaces", "-1.5e2 ", '.', -150 * kUnit},
+    {"HalfOfSmallestStepGoesToEvenZero", "0.00005", '.', 0},
+    {"OneAndAHalfStepsGoToTwo", "0.00015", '.', 2},
+    {"TwoAndAHalfStepsGoToTwo", "0.00025", '.', 2},
+    {"JustAboveHalfGoesUp", "0.000250001", '.', 3},
+    {"JustBelowHalfGoesDown", "0.000149999", '.', 1},
+    {"NegativeHalfGoesToEven", "-0.00015", '.', -2},
+    {"HalfReachedThroughExponent", "25e-5", '.', 2},
+    {"ZeroWithHugeExponent", "0e999999999", '.', 0},
+    {"HugeNegativeExponentIsZero", "1e-999999999", '.', 0},
+    {"LargestMoney", "922337203685477.5807", '.', kMax},
+    {"SmallestMoney", "-922337203685477.5808", '.', kMin},
+    {"SmallestMoneyReachedByRounding", "-922337203685477.58075", '.', kMin},
+    {"LargestMoneyWithExponent", "9223372036854775807e-4", '.', kMax},
+};
+
+INSTANTIATE_TEST_SUITE_P(Money, TextToMoneyTest, testing::ValuesIn(kReadCases),
+                         [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+
+class TextToMoneyErrorTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(TextToMoneyErrorTest, IsAConversionError) {
+    const ReadCase& c = GetParam();
+    EXPECT_THROW(TextToMoney(QString::fromUtf8(c.text), QChar(c.separator)), ConversionError);
+}
+
+// `expected` is unused here: these texts have no value.
+const ReadCase kErrorCases[] = {
+    {"Empty", "", '.', 0},
+    {"OnlySpaces", "   ", '.', 0},
+    {"Letters", "abc", '.', 0},
+    {"LoneMinus", "-", '.', 0},
+    {"LonePlus", "+", '.', 0},
+    {"LoneSeparator", ".", '.', 0},
+    {"DoubleSign", "--1", '.', 0},
+    {"InnerSpace", "1 000", '.', 0},
+    {"TwoSeparators", "1.2.3", '.', 0},
+    {"OtherSeparator", "1,5", '.', 0},
+    {"PointWhenCommaIsTheSeparator", "2.5", ',', 0},
+    {"ExponentWithoutDigits", "1e", '.', 0},
+    {"ExponentSignWithoutDigits", "1e+", '.', 0},
+    {"ExponentWithoutMantissa", "e5", '.', 0},
+    {"HexNotation", "0x10", '.', 0},
+    {"TrailingLetter", "12d", '.', 0},
+    {"HugeExponent", "1e999999999", '.', 0},
+    {"OnePastLargest", "922337203685477.5808", '.', 0},
+    {"OneBelowSmallest", "-922337203685477.5809", '.', 0},
+    {"RoundsPastLargest", "922337203685477.58075", '.', 0},
+    {"TwentyIntegerDigits", "10000000000000000000", '.', 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Money, TextToMoneyErrorTest, testing::ValuesIn(kErrorCases),
+                         [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+
+TEST(MoneyConversionError, QuotesTheTextWithoutAClosingFullStop) {
+    try {
+        TextToMoney(QStringLiteral("abc"), QChar(u'.'));
+        FAIL() << "no ConversionError";
+    } catch (const ConversionError& e) {
+        EXPECT_STREQ(e.what(), "'abc' is not a valid number");
+    }
+}
+
+// ---- Round trip ---------------------------------------------------------
+
+std::vector<Money> SweepValues() {
+    std::vector<Money> values = {0, 1, -1, 9999, -9999, 10000, 500, kMax, kMin, kMax - 1, kMin + 1};
+    for (Money p = 1; p <= kMax / 10; p *= 10) {
+        values.insert(values.end(), {p, -p, p - 1, -(p - 1), p + 1, -(p + 1)});
+    }
+    std::uint64_t state = 0x9E3779B97F4A7C15u;  // a fixed sequence, the same every run
+    for (int i = 0; i < 2000; ++i) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        values.push_back(Money(state));
+        values.push_back(Money(state >> (i % 60)));
+    }
+    return values;
+}
+
+TEST(MoneyRoundTrip, EveryWrittenTextReadsBackToTheSameValue) {
+    const std::vector<Money> values = SweepValues();
+    for (const QChar separator : {QChar(u'.'), QChar(u',')}) {
+        for (const Money value : values) {
+            const QString text = MoneyToText(value, separator);
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_EQ(TextToMoney(text, separator), value);
+        }
+    }
+}
+
+TEST(MoneySystemSeparator, IsTheFirstCharacterOfTheLocalesDecimalPoint) {
+    EXPECT_EQ(SystemDecimalSeparator(), QLocale::system().decimalPoint().front());
+    EXPECT_EQ(MoneyToText(25000), MoneyToText(25000, SystemDecimalSeparator()));
+    EXPECT_EQ(TextToMoney(MoneyToText(25000)), 25000);
+}
+
+}  // namespace
+}  // namespace drevanto

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+
+#include "Stake.h"
+
+namespace drevanto {
+namespace {
+
+struct StakeCase {
+    const char* name;
+    const char16_t* text;
+    std::int32_t expected;
+};
+
+void PrintTo(const StakeCase& c, std::ostream* os) { *os << c.name; }
+
+class StakeTextToIntTest : public testing::TestWithParam<StakeCase> {};
+
+TEST_P(StakeTextToIntTest, ConvertsByTheSigned32BitRule) {
+    const StakeCase& c = GetParam();
+    EXPECT_EQ(StakeTextToInt(QString::fromUtf16(c.text)), c.expected);
+}
+
+constexpr std::int32_t kMax = 2147483647;
+constexpr std::int32_t kMin = -kMax - 1;
+
+const StakeCase kStakeCases[] = {
+    {"PlainNumber", u"1000", 1000},
+    {"LeadingSpaceIsSkipped", u" 100", 100},
+    {"SeveralLeadingSpacesAreSkipped", u"   7", 7},
+    {"TrailingSpaceGivesZero", u"100 ", 0},
+    {"InnerSpaceGivesZero", u"1 2", 0},
+    {"DecimalPointGivesZero", u"1000.5", 0},
+    {"ThousandsSeparatorGivesZero", u"1,000", 0},
+    {"EmptyGivesZero", u"", 0},
+    {"OnlySpacesGiveZero", u"  ", 0},
+    {"LettersGiveZero", u"abc", 0},
+    {"ExponentGivesZero", u"10e2", 0},
+    {"PlusSign", u"+5", 5},
+    {"MinusSign", u"-5", -5},
+    {"NegativeZero", u"-0", 0},
+    {"LoneSignGivesZero", u"+", 0},
+    {"DoubleSignGivesZero", u"+-5", 0},
+    {"LeadingZerosDoNotCount", u"00000000002147483647", kMax},
+    {"LargestInt32", u"2147483647", kMax},
+    {"OnePastLargestGivesZero", u"2147483648", 0},
+    {"SmallestInt32", u"-2147483648", kMin},
+    {"OneBelowSmallestGivesZero", u"-2147483649", 0},
+    {"DollarHex", u"$ff", 255},
+    {"HexAllOnesIsMinusOne", u"$FFFFFFFF", -1},
+    {"HexTopBitIsNegative", u"$80000000", kMin},
+    {"HexLargestPositive", u"$7FFFFFFF", kMax},
+    {"HexBeyond32BitsGivesZero", u"$100000000", 0},
+    {"HexLeadingZerosDoNotCount", u"$0000000010", 16},
+    {"ZeroXHex", u"0x10", 16},
+    {"ZeroCapitalXHex", u"0X1f", 31},
+    {"LowerXHex", u"x1f", 31},
+    {"CapitalXHex", u"X1f", 31},
+    {"HexAfterLeadingSpaces", u"  $10", 16},
+    {"LonePrefixGivesZero", u"$", 0},
+    {"LoneZeroXGivesZero", u"0x", 0},
+    {"SignBeforeHexGivesZero", u"-$10", 0},
+    {"SignBeforeZeroXGivesZero", u"+0x10", 0},
+    {"SignAfterPrefixGivesZero", u"$-1", 0},
+    {"BadHexDigitGivesZero", u"0x1G", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Stake, StakeTextToIntTest, testing::ValuesIn(kStakeCases),
+                         [](const testing::TestParamInfo<StakeCase>& info) { return info.param.name; });
+
+TEST(StakeFromText, IsTheWholeNumberOfUnitsInTenThousandths) {
+    EXPECT_EQ(StakeFromText(QStringLiteral(" 100")), 100 * kMoneyScale);
+    EXPECT_EQ(StakeFromText(QStringLiteral("-5")), -5 * kMoneyScale);
+    EXPECT_EQ(StakeFromText(QStringLiteral("$FFFFFFFF")), -kMoneyScale);
+    EXPECT_EQ(StakeFromText(QStringLiteral("-2147483648")), Money(kMin) * kMoneyScale);
+    EXPECT_EQ(StakeFromText(QStringLiteral("1000.5")), 0);
+}
+
+}  // namespace
+}  // namespace drevanto

@@ -1,0 +1,214 @@
+#include "MainFormFixture.h"
+
+#include "AnchoredPanel.h"
+#include "Color.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSplitter>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+namespace drevanto {
+namespace {
+
+using LedgerRow = std::array<QString, kLedgerColumnCount>;
+using Boxes5 = std::array<QString, 5>;
+
+TEST_F(MainFormTest, StartsEmptyWithDefaultsAndStartUpSliders) {
+    EXPECT_EQ(form->windowTitle(), "Drevanto");
+    EXPECT_EQ(form->size(), QSize(758, 526));
+    EXPECT_EQ(form->RoadPalette, RoadPalette{});
+    for (QComboBox* box : {form->ComboBoxBetBanker, form->ComboBoxBetPlayer, form->ComboBoxBetTie}) {
+        ASSERT_EQ(box->count(), 3);
+        EXPECT_EQ(box->itemText(0), "1000");
+        EXPECT_EQ(box->itemText(1), "2000");
+        EXPECT_EQ(box->itemText(2), "3000");
+        EXPECT_EQ(box->currentText(), "");
+    }
+    EXPECT_FALSE(form->ButtonTryFinish->isEnabled());
+    EXPECT_TRUE(form->SpeedButtonUseGrid->isChecked());
+    EXPECT_EQ(form->TrackBarMainRoad->value(), 25);
+    EXPECT_EQ(form->TrackBarBigEyeRoad->value(), 12);
+    EXPECT_EQ(form->TrackBarSmallRoad->value(), 12);
+    EXPECT_EQ(form->TrackBarCockroachRoad->value(), 12);
+    EXPECT_EQ(form->MainRoadView.CellSize, 25);
+    EXPECT_EQ(form->CockroachRoadView.CellSize, 12);
+    EXPECT_EQ(form->MainRoadView.CellGap, 2);
+    EXPECT_EQ(form->Ledger().GridRowCount(), 2);
+    EXPECT_EQ(RowTexts(1), LedgerRow{});
+    EXPECT_EQ(form->Ledger().HeaderText(ColTotProfit), "累積利潤");
+    EXPECT_EQ(BoxTexts(), (Boxes5{"", "", "0", "0", "0"}));
+}
+
+TEST_F(MainFormTest, BankerHandIsConfirmedSettledAndShown) {
+    Hand('B', "1000");
+    ASSERT_EQ(prompter.questions.size(), 1);
+    EXPECT_EQ(prompter.questions[0], QStringLiteral("下注金額:\r\n莊:1000\r\n閒:0\n和:0\r"));
+    EXPECT_EQ(form->MainRoad, "B");
+    EXPECT_EQ(form->WinLose, "W");
+    EXPECT_EQ(form->Ledger().GridRowCount(), 2);
+    EXPECT_EQ(RowTexts(1), (LedgerRow{"1000", "950", "1000", "0", "0", "莊", "50", "50", "1000"}));
+    EXPECT_EQ(BoxTexts(), (Boxes5{"1000", "50", "1000", "50", "950"}));
+    EXPECT_EQ(StakeTexts(), (std::array<QString, 3>{"", "", ""}));
+    EXPECT_EQ(form->CurrentGridRow(), 1);
+}
+
+// Each row's running totals continue those of the row before it.
+TEST_F(MainFormTest, RunningTotalsContinueFromRowToRow) {
+    struct Step {
+        char result;
+        QString banker, player, tie;
+        LedgerRow row;
+        char mark;
+    };
+    const Step steps[] = {
+        {'B', "", "", "", {"0", "0", "0", "0", "0", "莊", "0", "0", "0"}, 'T'},
+        {'B', "1000", "", "", {"1000", "950", "1000", "0", "0", "莊", "50", "50", "1000"}, 'W'},
+        {'B', "1", "", "", {"1", "950.95", "1", "0", "0", "莊", "0.05", "50.05", "1001"}, 'W'},
+        {'B', "500", "1000", "", {"-500", "425.95", "500", "1000", "0", "莊", "25", "75.05", "501"}, 'L'},
+        {'T', "1000", "500", "100", {"800", "1225.95", "1000", "500", "100", "和", "0", "75.05", "1301"}, 'T'},
+        // " 100" reads as 100, "100 " as 0
+        {'P', " 100", "100 ", "", {"-100", "1125.95", "100", "0", "0", "閒", "0", "75.05", "1201"}, 'L'},
+    };
+    int gridRow = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(gridRow + 1);
+        Hand(step.result, step.banker, step.player, step.tie);
+        ++gridRow;
+        EXPECT_EQ(RowTexts(gridRow), step.row);
+        EXPECT_EQ(form->WinLose.back(), step.mark);
+        EXPECT_EQ(BoxTexts(), (Boxes5{step.row[ColProfit], step.row[ColTax], step.row[ColTotProfit],
+                                   step.row[ColTotTax], step.row[ColTotNetProfit]}));
+    }
+    EXPECT_EQ(form->MainRoad, "BBBBTP");
+    EXPECT_EQ(form->Ledger().GridRowCount(), 7);
+}
+
+TEST_F(MainFormTest, FirstHandStartsFromTheOpeningTotals) {
+    form->OpenProfit = 1500 * kMoneyScale;
+    form->OpenTax = 25 * kMoneyScale;
+    form->GetDataFromGrid();
+    EXPECT_EQ(BoxTexts(), (Boxes5{"", "", "1500", "25", "1475"}));
+    EXPECT_EQ(RowTexts(1), LedgerRow{});
+    Hand('B', "1000");
+    EXPECT_EQ(RowTexts(1), (LedgerRow{"1000", "2425", "1000", "0", "0", "莊", "50", "75", "2500"}));
+}
+
+TEST_F(MainFormTest, AnsweringNoChangesNothing) {
+    Hand('B', "1000");
+    prompter.defaultAnswer = false;
+    Hand('P', "2000", "3000", "x10");
+    EXPECT_EQ(prompter.questions.back(), QStringLiteral("下注金額:\r\n莊:2000\r\n閒:3000\n和:16\r"));
+    EXPECT_EQ(form->MainRoad, "B");
+    EXPECT_EQ(form->WinLose, "W");
+    EXPECT_EQ(form->Ledger().GridRowCount(), 2);
+    EXPECT_EQ(BoxTexts(), (Boxes5{"1000", "50", "1000", "50", "950"}));
+    EXPECT_EQ(StakeTexts(), (std::array<QString, 3>{"2000", "3000", "x10"}));
+}
+
+// Only the first negative stake is reported, and nothing is asked or recorded.
+TEST_F(MainFormTest, NegativeStakeIsRefusedWithItsSidesMessage) {
+    struct Case {
+        QString banker, player, tie, message;
+    };
+    const Case cases[] = {
+        {"-5", "-5", "", "下注買莊的金額不能少於零"},
+        {"", "$FFFFFFFF", "-1", "下注買閒的金額不能少於零"},
+        {"1000", "", "-1", "下注買和的金額不能少於零"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        prompter.messages.clear();
+        Hand('B', c.banker, c.player, c.tie);
+        EXPECT_EQ(prompter.messages, QStringList{c.message});
+        EXPECT_TRUE(prompter.questions.isEmpty());
+        EXPECT_EQ(form->MainRoad, "");
+        EXPECT_EQ(StakeTexts(), (std::array<QString, 3>{c.banker, c.player, c.tie}));
+    }
+}
+
+// A damaged running total (as a hand-edited record file can leave) refuses the
+// hand as a whole: the error is shown and the record stays as it was.
+TEST_F(MainFormTest, UnreadablePreviousTotalRecordsNothing) {
+    Hand('B', "1000");
+    form->Ledger().SetCell(1, ColTotTax, "fifty");
+    form->BackCount = 3;
+    Hand('P', "100");
+    ASSERT_EQ(prompter.errors.size(), 1);
+    EXPECT_TRUE(prompter.errors[0].endsWith("fifty' is not a valid number."));
+    EXPECT_EQ(form->MainRoad, "B");
+    EXPECT_EQ(form->WinLose, "W");
+    EXPECT_EQ(form->BackCount, 3);
+    EXPECT_EQ(form->Ledger().GridRowCount(), 2);
+    EXPECT_EQ(StakeTexts(), (std::array<QString, 3>{"100", "", ""}));
+    EXPECT_EQ(form->BigEyeRoad, "");
+}
+
+TEST_F(MainFormTest, AcceleratorsRecordHands) {
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_B, Qt::AltModifier);
+    QTest::keyClick(form.get(), Qt::Key_P, Qt::AltModifier);
+    QTest::keyClick(form.get(), Qt::Key_T, Qt::AltModifier);
+    // a mnemonic clicks its button after the button's short press animation
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->MainRoad.size() == 3; }));
+    EXPECT_EQ(form->MainRoad, "BPT");
+}
+
+TEST_F(MainFormTest, TabVisitsTheGroupsInOrderAndSkipsTheLedger) {
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->ComboBoxBetBanker->setFocus();
+    const QWidget* expected[] = {form->ComboBoxBetPlayer, form->ComboBoxBetTie, form->ButtonBanker,
+                                 form->ButtonPlayer,      form->ButtonTie,      form->ButtonBack,
+                                 form->ButtonClear,       form->ButtonTryBanker, form->ButtonTryPlayer,
+                                 form->ButtonSave,        form->ButtonLoad,     form->ButtonPrint,
+                                 form->SpeedButtonUseGrid, form->ButtonSetup};
+    for (const QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        // An editable drop-down list takes the focus in its line edit.
+        if (focus != nullptr && focus->parentWidget() == next) focus = focus->parentWidget();
+        EXPECT_EQ(focus, next) << (focus ? focus->objectName().toStdString() : "none");
+    }
+    EXPECT_EQ(form->StringGridGame->focusPolicy(), Qt::ClickFocus);
+}
+
+TEST_F(MainFormTest, ExtraHeightGoesToTheMainRoadAndPanelsKeepTheirMinimum) {
+    form->show();
+    form->resize(900, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(form->PanelOthersRoad->height(), 160);
+    EXPECT_EQ(form->PanelButton->height(), 151);
+    EXPECT_EQ(form->PanelMainRoad->height(), 700 - 151 - 160 - 3);
+    EXPECT_EQ(form->StringGridGame->width(), 201 + 900 - 758);
+
+    // Dragging a derived road's border never squeezes a panel below 200 pixels.
+    form->SplitterOthersRoad->setSizes({20, 20, 900});
+    QApplication::processEvents();
+    for (QWidget* panel : {form->PanelBigEyeRoad, form->PanelSmallRoad, form->PanelCockroachRoad})
+        EXPECT_GE(panel->width(), 200) << panel->objectName().toStdString();
+    EXPECT_FALSE(form->SplitterOthersRoad->childrenCollapsible());
+    // The bars are 3 pixels between the panels (their grab area overlaps a little).
+    EXPECT_EQ(form->PanelOthersRoad->y() - form->PanelMainRoad->geometry().bottom() - 1, 3);
+    EXPECT_EQ(form->PanelSmallRoad->x() - form->PanelBigEyeRoad->geometry().right() - 1, 3);
+}
+
+TEST_F(MainFormTest, ClickedRowBecomesCurrentUntilTheNextRefresh) {
+    Hands("BPB");
+    ASSERT_EQ(form->MainRoad, "BPB") << prompter.errors.join("|").toStdString();
+    form->SelectGridRow(1);
+    EXPECT_EQ(form->CurrentGridRow(), 1);
+    form->GetDataFromGrid();
+    EXPECT_EQ(form->CurrentGridRow(), 3);
+    EXPECT_EQ(form->StringGridGame->currentIndex().column(), 0);
+}
+
+}  // namespace
+}  // namespace drevanto
