@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -287,6 +288,10 @@ void TMainForm::BuildBetGroup() {
     Label3->move(216, 24);
     ComboBoxBetTie = NewStakeBox(GroupBoxBet, 228, 16);
     ComboBoxBetTie->setObjectName(QStringLiteral("ComboBoxBetTie"));
+    for (QComboBox* box : {ComboBoxBetBanker, ComboBoxBetPlayer, ComboBoxBetTie}) {
+        box->installEventFilter(this);
+        box->lineEdit()->installEventFilter(this);
+    }
     for (QLabel* label : {Label1, Label2, Label3}) label->adjustSize();
 }
 
@@ -408,6 +413,16 @@ void TMainForm::SetTabOrder() {
     for (QLineEdit* box :
          {LabeledEditProfit, LabeledEditTax, LabeledEditTotProfit, LabeledEditTotTax, LabeledEditTotNetProfit})
         box->setFocusPolicy(Qt::ClickFocus);
+}
+
+// Alt+Backspace is the window's step back even while a stake is being typed:
+// the stake boxes' editors must not claim it for themselves (as an undo).
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Backspace && key->modifiers() == Qt::AltModifier) return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TMainForm::ConnectHandlers() {

@@ -155,6 +155,9 @@ public:
     QPushButton* ButtonTryFinish;
     QAction* ActionBack;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildRoadPanels();
     QWidget* BuildDerivedRoadPanel(const QString& name, int designWidth, int scrollWidth, const QString& caption,
