@@ -48,9 +48,9 @@ void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 
 void PainterCanvas::Line(int x1, int y1, int x2, int y2) {
     Apply();
-    // Through the pixel centres; the flat cap ends the stroke at the centre of
-    // the end pixel, which is therefore left out.
-    painter_.drawLine(QLineF(x1 + 0.5, y1 + 0.5, x2 + 0.5, y2 + 0.5));
+    // The flat cap ends the stroke where the end pixel begins, so that pixel
+    // is left out.
+    painter_.drawLine(QLineF(x1, y1, x2, y2));
 }
 
 void PainterCanvas::Replay(const CanvasOp& op) {
