@@ -1,0 +1,111 @@
+// DrawAll on the real window, and the memory a 2,047-hand record costs the
+// road pictures at their largest cell sizes.
+#include "DrevantoMainForm.h"
+#include "Prompter.h"
+#include "RoadImage.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QSlider>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+
+using drevanto::TMainForm;
+
+class SilentPrompter : public drevanto::Prompter {
+public:
+    void ShowMessage(const QString&) override {}
+    bool AskYesNo(const QString&) override { return true; }
+    void ShowError(const QString&) override {}
+};
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "drevanto_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+std::string RandomRecord(std::size_t hands, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string road(hands, 'B');
+    for (char& c : road) {
+        const unsigned r = random() % 100;
+        c = r < 46 ? 'B' : r < 91 ? 'P' : 'T';
+    }
+    return road;
+}
+
+long PeakRssKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+std::unique_ptr<TMainForm> FormWith(const std::string& road, SilentPrompter& prompter) {
+    App();
+    auto form = std::make_unique<TMainForm>(&prompter);
+    form->MainRoad = road;
+    form->WinLose = std::string(road.size(), 'W');
+    form->CalOthersRoad();
+    return form;
+}
+
+void BM_DrawAll2047Hands(benchmark::State& state) {
+    SilentPrompter prompter;
+    auto form = FormWith(RandomRecord(2047, 7), prompter);
+    for (auto _ : state) form->DrawAll();
+}
+BENCHMARK(BM_DrawAll2047Hands)->Unit(benchmark::kMicrosecond);
+
+// Drawing and then painting the visible part of a 2,047-hand picture.
+void BM_DrawAndPaintVisible2047Hands(benchmark::State& state) {
+    SilentPrompter prompter;
+    auto form = FormWith(RandomRecord(2047, 7), prompter);
+    for (auto _ : state) {
+        form->DrawAll();
+        benchmark::DoNotOptimize(form->ImageMainRoad->Render(QRect(0, 0, 756, 175)));
+    }
+}
+BENCHMARK(BM_DrawAndPaintVisible2047Hands)->Unit(benchmark::kMicrosecond);
+
+// Peak memory added by the largest pictures a record file can ask for: 2,047
+// hands in one column, and in 2,047 columns, at the largest cell sizes.
+void BM_PeakMemoryOfLargestPictures(benchmark::State& state) {
+    SilentPrompter prompter;
+    const bool oneColumn = state.range(0) == 0;
+    std::string road(2047, 'B');
+    if (!oneColumn)
+        for (std::size_t i = 1; i < road.size(); i += 2) road[i] = 'P';
+    long added = 0;
+    for (auto _ : state) {
+        auto form = FormWith({}, prompter);
+        const long before = PeakRssKb();
+        form->MainRoad = road;
+        form->WinLose = std::string(road.size(), 'W');
+        form->CalOthersRoad();
+        form->TrackBarMainRoad->setValue(50);
+        for (QSlider* slider : {form->TrackBarBigEyeRoad, form->TrackBarSmallRoad, form->TrackBarCockroachRoad})
+            slider->setValue(30);
+        form->DrawAll();
+        const QScrollArea* area = form->ScrollBoxMainRoad;
+        benchmark::DoNotOptimize(form->ImageMainRoad->Render(
+            QRect(form->ImageMainRoad->width() - 756, form->ImageMainRoad->height() - 175, 756, 175)));
+        benchmark::DoNotOptimize(area);
+        added = PeakRssKb() - before;
+    }
+    state.counters["peak_added_MB"] = static_cast<double>(added) / 1024.0;
+}
+BENCHMARK(BM_PeakMemoryOfLargestPictures)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
