@@ -3,6 +3,7 @@
 #include "AnchoredPanel.h"
 #include "DerivedRoads.h"
 #include "Fonts.h"
+#include "LedgerView.h"
 #include "MessageBoxPrompter.h"
 #include "RoadDrawing.h"
 #include "RoadImage.h"
@@ -370,7 +371,7 @@ void TMainForm::BuildTryGroup() {
 }
 
 void TMainForm::BuildGrid() {
-    StringGridGame = new QTableView;
+    StringGridGame = new LedgerView;
     StringGridGame->setObjectName(QStringLiteral("StringGridGame"));
     StringGridGame->setModel(ledger_);
     StringGridGame->verticalHeader()->hide();

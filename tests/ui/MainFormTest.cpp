@@ -200,6 +200,22 @@ TEST_F(MainFormTest, ExtraHeightGoesToTheMainRoadAndPanelsKeepTheirMinimum) {
     EXPECT_EQ(form->PanelSmallRoad->x() - form->PanelBigEyeRoad->geometry().right() - 1, 3);
 }
 
+QPoint CellCentre(QTableView* view, int gridRow, int column) {
+    return view->visualRect(view->model()->index(gridRow - 1, column)).center();
+}
+
+// Shift+click extends the selection; the current row stays the clicked one.
+TEST_F(MainFormTest, ShiftClickExtendsTheSelectionAndKeepsTheCurrentRow) {
+    form->show();
+    Hands("BPBP");
+    QWidget* cells = form->StringGridGame->viewport();
+    QTest::mouseClick(cells, Qt::LeftButton, {}, CellCentre(form->StringGridGame, 1, 0));
+    EXPECT_EQ(form->CurrentGridRow(), 1);
+    QTest::mouseClick(cells, Qt::LeftButton, Qt::ShiftModifier, CellCentre(form->StringGridGame, 3, 1));
+    EXPECT_EQ(form->CurrentGridRow(), 1);
+    EXPECT_EQ(form->StringGridGame->selectionModel()->selectedIndexes().size(), 6);
+}
+
 TEST_F(MainFormTest, ClickedRowBecomesCurrentUntilTheNextRefresh) {
     Hands("BPB");
     ASSERT_EQ(form->MainRoad, "BPB") << prompter.errors.join("|").toStdString();

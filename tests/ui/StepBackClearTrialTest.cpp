@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QTest>
 
 namespace drevanto {
@@ -192,6 +193,20 @@ TEST_F(TrialTest, RoundTripLeavesTheRecordAsItWas) {
                         static_cast<QWidget*>(form->ButtonTryPlayer)})
         EXPECT_TRUE(on->isEnabled()) << on->objectName().toStdString();
     EXPECT_FALSE(form->ButtonTryFinish->isEnabled());
+}
+
+// An 18 x 18 picture: a 16 x 16 square of the side's colour in a clear border.
+TEST_F(TrialTest, ButtonsCarryTheirSidesSquare) {
+    const std::pair<QPushButton*, QColor> buttons[] = {{form->ButtonTryBanker, QColor(Qt::red)},
+                                                       {form->ButtonTryPlayer, QColor(Qt::blue)}};
+    for (const auto& [button, colour] : buttons) {
+        const QImage picture = button->icon().pixmap(18, 18).toImage();
+        ASSERT_EQ(picture.size(), QSize(18, 18));
+        EXPECT_EQ(picture.pixelColor(1, 1), colour);
+        EXPECT_EQ(picture.pixelColor(16, 16), colour);
+        EXPECT_EQ(picture.pixelColor(0, 0).alpha(), 0);
+        EXPECT_EQ(picture.pixelColor(17, 9).alpha(), 0);
+    }
 }
 
 TEST_F(TrialTest, RefusedByANegativeTieStakeStaysNormal) {

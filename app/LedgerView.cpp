@@ -1,0 +1,34 @@
+#include "LedgerView.h"
+
+#include <QItemSelection>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace drevanto {
+
+bool LedgerView::ExtendSelectionTo(const QPoint& position) {
+    const QModelIndex current = currentIndex();
+    const QModelIndex target = indexAt(position);
+    if (!current.isValid() || !target.isValid()) return false;
+    const QModelIndex topLeft = model()->index(std::min(current.row(), target.row()),
+                                               std::min(current.column(), target.column()));
+    const QModelIndex bottomRight = model()->index(std::max(current.row(), target.row()),
+                                                   std::max(current.column(), target.column()));
+    selectionModel()->select(QItemSelection(topLeft, bottomRight), QItemSelectionModel::ClearAndSelect);
+    return true;
+}
+
+void LedgerView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier) &&
+        ExtendSelectionTo(event->position().toPoint()))
+        return;
+    QTableView::mousePressEvent(event);
+}
+
+void LedgerView::mouseMoveEvent(QMouseEvent* event) {
+    if ((event->buttons() & Qt::LeftButton) && ExtendSelectionTo(event->position().toPoint())) return;
+    QTableView::mouseMoveEvent(event);
+}
+
+}  // namespace drevanto
