@@ -3,7 +3,6 @@
 #include <QFrame>
 #include <QRect>
 #include <QSize>
-
 #include <vector>
 
 namespace drevanto {

@@ -1,15 +1,5 @@
 #include "DrevantoMainForm.h"
 
-#include "AnchoredPanel.h"
-#include "DerivedRoads.h"
-#include "Fonts.h"
-#include "LedgerView.h"
-#include "MessageBoxPrompter.h"
-#include "RoadDrawing.h"
-#include "RoadImage.h"
-#include "Settlement.h"
-#include "Stake.h"
-
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
@@ -28,9 +18,18 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
-
 #include <exception>
 #include <stdexcept>
+
+#include "AnchoredPanel.h"
+#include "DerivedRoads.h"
+#include "Fonts.h"
+#include "LedgerView.h"
+#include "MessageBoxPrompter.h"
+#include "RoadDrawing.h"
+#include "RoadImage.h"
+#include "Settlement.h"
+#include "Stake.h"
 
 namespace drevanto {
 
@@ -188,17 +187,17 @@ void TMainForm::BuildRoadPanels() {
     TrackBarMainRoad->setObjectName(QStringLiteral("TrackBarMainRoad"));
     mainPanel->Place(TrackBarMainRoad, QRect(605, 180, 150, 31), AnchorBottomRight);
 
-    PanelBigEyeRoad = BuildDerivedRoadPanel(QStringLiteral("BigEyeRoad"), kDerivedPanelWidth, 248,
-                                            QStringLiteral("大眼仔"), ScrollBoxBigEyeRoad, ImageBigEyeRoad,
-                                            LabelBigEyeRoad, TrackBarBigEyeRoad);
-    PanelSmallRoad = BuildDerivedRoadPanel(QStringLiteral("SmallRoad"), kDerivedPanelWidth, 248,
-                                           QStringLiteral("小路"), ScrollBoxSmallRoad, ImageSmallRoad,
-                                           LabelSmallRoad, TrackBarSmallRoad);
+    PanelBigEyeRoad =
+        BuildDerivedRoadPanel(QStringLiteral("BigEyeRoad"), kDerivedPanelWidth, 248, QStringLiteral("大眼仔"),
+                              ScrollBoxBigEyeRoad, ImageBigEyeRoad, LabelBigEyeRoad, TrackBarBigEyeRoad);
+    PanelSmallRoad =
+        BuildDerivedRoadPanel(QStringLiteral("SmallRoad"), kDerivedPanelWidth, 248, QStringLiteral("小路"),
+                              ScrollBoxSmallRoad, ImageSmallRoad, LabelSmallRoad, TrackBarSmallRoad);
     // The cockroach panel takes the rest of the width: 758 - 2 * (250 + 3).
-    PanelCockroachRoad = BuildDerivedRoadPanel(
-        QStringLiteral("CockroachRoad"), kClientWidth - 2 * (kDerivedPanelWidth + 3), 245,
-        QStringLiteral("「小強」路"), ScrollBoxCockroachRoad, ImageCockroachRoad, LabelCockroachRoad,
-        TrackBarCockroachRoad);
+    PanelCockroachRoad =
+        BuildDerivedRoadPanel(QStringLiteral("CockroachRoad"), kClientWidth - 2 * (kDerivedPanelWidth + 3),
+                              245, QStringLiteral("「小強」路"), ScrollBoxCockroachRoad, ImageCockroachRoad,
+                              LabelCockroachRoad, TrackBarCockroachRoad);
 
     SplitterOthersRoad = new QSplitter(Qt::Horizontal);
     SplitterOthersRoad->setObjectName(QStringLiteral("SplitterOthersRoad"));
@@ -210,7 +209,8 @@ void TMainForm::BuildRoadPanels() {
     SplitterOthersRoad->setStretchFactor(0, 0);
     SplitterOthersRoad->setStretchFactor(1, 0);
     SplitterOthersRoad->setStretchFactor(2, 1);
-    SplitterOthersRoad->setSizes({kDerivedPanelWidth, kDerivedPanelWidth, kClientWidth - 2 * (kDerivedPanelWidth + 3)});
+    SplitterOthersRoad->setSizes(
+        {kDerivedPanelWidth, kDerivedPanelWidth, kClientWidth - 2 * (kDerivedPanelWidth + 3)});
     Splitter2 = SplitterOthersRoad->handle(1);
     Splitter2->setObjectName(QStringLiteral("Splitter2"));
     Splitter3 = SplitterOthersRoad->handle(2);
@@ -325,11 +325,13 @@ void TMainForm::BuildProfitGroup() {
     GroupBoxProfit->setObjectName(QStringLiteral("GroupBoxProfit"));
     GroupBoxProfit->setFont(PixelFont(kMingLiU, 11));
     PanelButton->Place(GroupBoxProfit, QRect(328, 4, 217, 101));
-    LabeledEditProfit = NewLabeledEdit(GroupBoxProfit, QStringLiteral("上鋪利潤"), QRect(8, 32, 73, 19), true);
+    LabeledEditProfit =
+        NewLabeledEdit(GroupBoxProfit, QStringLiteral("上鋪利潤"), QRect(8, 32, 73, 19), true);
     LabeledEditTax = NewLabeledEdit(GroupBoxProfit, QStringLiteral("上鋪抽水"), QRect(8, 72, 73, 19), true);
     LabeledEditTotProfit =
         NewLabeledEdit(GroupBoxProfit, QStringLiteral("累積利潤"), QRect(136, 16, 73, 19), false);
-    LabeledEditTotTax = NewLabeledEdit(GroupBoxProfit, QStringLiteral("累積抽水"), QRect(136, 44, 73, 19), false);
+    LabeledEditTotTax =
+        NewLabeledEdit(GroupBoxProfit, QStringLiteral("累積抽水"), QRect(136, 44, 73, 19), false);
     LabeledEditTotNetProfit =
         NewLabeledEdit(GroupBoxProfit, QStringLiteral("累積純利"), QRect(136, 72, 73, 19), false);
     LabeledEditProfit->setObjectName(QStringLiteral("LabeledEditProfit"));
@@ -411,8 +413,8 @@ void TMainForm::SetTabOrder() {
     QWidget::setTabOrder(ButtonLoad, ButtonPrint);
     QWidget::setTabOrder(ButtonPrint, SpeedButtonUseGrid);
     QWidget::setTabOrder(SpeedButtonUseGrid, ButtonSetup);
-    for (QLineEdit* box :
-         {LabeledEditProfit, LabeledEditTax, LabeledEditTotProfit, LabeledEditTotTax, LabeledEditTotNetProfit})
+    for (QLineEdit* box : {LabeledEditProfit, LabeledEditTax, LabeledEditTotProfit, LabeledEditTotTax,
+                           LabeledEditTotNetProfit})
         box->setFocusPolicy(Qt::ClickFocus);
 }
 
@@ -709,11 +711,13 @@ void TMainForm::DrawGameResult(RoadImage* image, const std::string& road, int ce
                                bool mainRoad) {
     QScrollArea* area = ScrollAreaOf(image);
     const BeadCell before = image->NewestBead();
-    const bool following = area != nullptr && (!before.present || ShowsCell(area, before, image->NewestBeadSize()));
+    const bool following =
+        area != nullptr && (!before.present || ShowsCell(area, before, image->NewestBeadSize()));
 
     const RoadStyle style{SpeedButtonUseGrid->isChecked(), RoadPalette};
-    ::drevanto::DrawGameResult(image->Surface(), road, mainRoad ? std::string_view(WinLose) : std::string_view(),
-                               cellSize, cellGap, mainRoad, style);
+    ::drevanto::DrawGameResult(image->Surface(), road,
+                               mainRoad ? std::string_view(WinLose) : std::string_view(), cellSize, cellGap,
+                               mainRoad, style);
     const BeadCell after = LastBead(road, cellSize, cellGap);
     image->Drawn(after, cellSize);
 

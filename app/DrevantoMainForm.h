@@ -1,14 +1,13 @@
 #pragma once
 
+#include <QWidget>
+#include <memory>
+#include <string>
+
 #include "Color.h"
 #include "LedgerModel.h"
 #include "Money.h"
 #include "Prompter.h"
-
-#include <QWidget>
-
-#include <memory>
-#include <string>
 
 class QAction;
 class QComboBox;
@@ -160,8 +159,9 @@ protected:
 
 private:
     void BuildRoadPanels();
-    QWidget* BuildDerivedRoadPanel(const QString& name, int designWidth, int scrollWidth, const QString& caption,
-                                   QScrollArea*& scroll, RoadImage*& image, QLabel*& label, QSlider*& slider);
+    QWidget* BuildDerivedRoadPanel(const QString& name, int designWidth, int scrollWidth,
+                                   const QString& caption, QScrollArea*& scroll, RoadImage*& image,
+                                   QLabel*& label, QSlider*& slider);
     void BuildButtonPanel();
     void BuildBetGroup();
     void BuildGameResultGroup();

@@ -5,12 +5,12 @@
 namespace drevanto {
 
 void RegisterFontSubstitutes() {
-    QFont::insertSubstitutions(kArial, QStringList() << QStringLiteral("Liberation Sans") << QStringLiteral("Arimo")
-                                                     << QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitutions(kMingLiU, QStringList() << QStringLiteral("AR PL UMing TW")
-                                                       << QStringLiteral("AR PL UMing TW MBE")
-                                                       << QStringLiteral("Noto Serif CJK TC")
-                                                       << QStringLiteral("Noto Sans CJK TC"));
+    QFont::insertSubstitutions(kArial, QStringList()
+                                           << QStringLiteral("Liberation Sans") << QStringLiteral("Arimo")
+                                           << QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitutions(
+        kMingLiU, QStringList() << QStringLiteral("AR PL UMing TW") << QStringLiteral("AR PL UMing TW MBE")
+                                << QStringLiteral("Noto Serif CJK TC") << QStringLiteral("Noto Sans CJK TC"));
 }
 
 QFont PixelFont(const QString& family, int pixelSize, bool bold) {

@@ -2,7 +2,6 @@
 
 #include <QItemSelection>
 #include <QMouseEvent>
-
 #include <algorithm>
 
 namespace drevanto {
@@ -11,10 +10,10 @@ bool LedgerView::ExtendSelectionTo(const QPoint& position) {
     const QModelIndex current = currentIndex();
     const QModelIndex target = indexAt(position);
     if (!current.isValid() || !target.isValid()) return false;
-    const QModelIndex topLeft = model()->index(std::min(current.row(), target.row()),
-                                               std::min(current.column(), target.column()));
-    const QModelIndex bottomRight = model()->index(std::max(current.row(), target.row()),
-                                                   std::max(current.column(), target.column()));
+    const QModelIndex topLeft =
+        model()->index(std::min(current.row(), target.row()), std::min(current.column(), target.column()));
+    const QModelIndex bottomRight =
+        model()->index(std::max(current.row(), target.row()), std::max(current.column(), target.column()));
     selectionModel()->select(QItemSelection(topLeft, bottomRight), QItemSelectionModel::ClearAndSelect);
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Money.h"
-
 #include <QString>
+
+#include "Money.h"
 
 namespace drevanto {
 
@@ -11,7 +11,7 @@ namespace drevanto {
 struct Settlement {
     Money profit = 0;
     Money tax = 0;
-    QString label;  // "莊", "閒" or "和"
+    QString label;    // "莊", "閒" or "和"
     char mark = 'T';  // 'W', 'L' or 'T'
 };
 

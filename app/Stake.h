@@ -1,10 +1,9 @@
 #pragma once
 
-#include "Money.h"
-
 #include <QString>
-
 #include <cstdint>
+
+#include "Money.h"
 
 namespace drevanto {
 

@@ -1,7 +1,7 @@
+#include <QApplication>
+
 #include "DrevantoMainForm.h"
 #include "Fonts.h"
-
-#include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -1,20 +1,18 @@
 // DrawAll on the real window, and the memory a 2,047-hand record costs the
 // road pictures at their largest cell sizes.
-#include "DrevantoMainForm.h"
-#include "Prompter.h"
-#include "RoadImage.h"
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QScrollArea>
 #include <QSlider>
-
-#include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
-
 #include <memory>
 #include <random>
 #include <string>
+
+#include "DrevantoMainForm.h"
+#include "Prompter.h"
+#include "RoadImage.h"
 
 namespace {
 
@@ -95,7 +93,8 @@ void BM_PeakMemoryOfLargestPictures(benchmark::State& state) {
         form->WinLose = std::string(road.size(), 'W');
         form->CalOthersRoad();
         form->TrackBarMainRoad->setValue(50);
-        for (QSlider* slider : {form->TrackBarBigEyeRoad, form->TrackBarSmallRoad, form->TrackBarCockroachRoad})
+        for (QSlider* slider :
+             {form->TrackBarBigEyeRoad, form->TrackBarSmallRoad, form->TrackBarCockroachRoad})
             slider->setValue(30);
         form->DrawAll();
         const QScrollArea* area = form->ScrollBoxMainRoad;

@@ -4,7 +4,6 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -58,9 +57,15 @@ void PainterCanvas::Replay(const CanvasOp& op) {
     penWidth_ = op.penWidth;
     brush_ = op.brush;
     switch (op.kind) {
-        case CanvasOp::Kind::Rectangle: Rectangle(op.x1, op.y1, op.x2, op.y2); break;
-        case CanvasOp::Kind::Ellipse: Ellipse(op.x1, op.y1, op.x2, op.y2); break;
-        case CanvasOp::Kind::Line: Line(op.x1, op.y1, op.x2, op.y2); break;
+        case CanvasOp::Kind::Rectangle:
+            Rectangle(op.x1, op.y1, op.x2, op.y2);
+            break;
+        case CanvasOp::Kind::Ellipse:
+            Ellipse(op.x1, op.y1, op.x2, op.y2);
+            break;
+        case CanvasOp::Kind::Line:
+            Line(op.x1, op.y1, op.x2, op.y2);
+            break;
     }
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QRect>
+#include <vector>
+
 #include "Canvas.h"
 #include "RecordingCanvas.h"
-
-#include <QRect>
-
-#include <vector>
 
 class QPainter;
 class QImage;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Canvas.h"
-
 #include <vector>
+
+#include "Canvas.h"
 
 namespace drevanto {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "Canvas.h"
 #include "Color.h"
-
-#include <string_view>
 
 namespace drevanto {
 

@@ -1,10 +1,10 @@
 #include "RoadImage.h"
 
-#include "PainterCanvas.h"
-
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include "PainterCanvas.h"
 
 namespace drevanto {
 

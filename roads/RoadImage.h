@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QWidget>
+
 #include "RecordingCanvas.h"
 #include "RoadDrawing.h"
-
-#include <QWidget>
 
 namespace drevanto {
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "Prompter.h"
-
 #include <QString>
 #include <QStringList>
-
 #include <deque>
+
+#include "Prompter.h"
 
 namespace drevanto {
 

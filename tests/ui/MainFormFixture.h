@@ -1,18 +1,17 @@
 #pragma once
 
-#include "DrevantoMainForm.h"
-#include "FakePrompter.h"
-#include "LedgerModel.h"
-#include "QtPrinters.h"
+#include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <gtest/gtest.h>
-
 #include <array>
 #include <memory>
+
+#include "DrevantoMainForm.h"
+#include "FakePrompter.h"
+#include "LedgerModel.h"
+#include "QtPrinters.h"
 
 namespace drevanto {
 
@@ -40,13 +39,15 @@ protected:
 
     std::array<QString, kLedgerColumnCount> RowTexts(int gridRow) {
         std::array<QString, kLedgerColumnCount> row;
-        for (int column = 0; column < kLedgerColumnCount; ++column) row[column] = form->Ledger().Cell(gridRow, column);
+        for (int column = 0; column < kLedgerColumnCount; ++column)
+            row[column] = form->Ledger().Cell(gridRow, column);
         return row;
     }
     // "上鋪利潤", "上鋪抽水", "累積利潤", "累積抽水", "累積純利".
     std::array<QString, 5> BoxTexts() {
-        return {form->LabeledEditProfit->text(), form->LabeledEditTax->text(), form->LabeledEditTotProfit->text(),
-                form->LabeledEditTotTax->text(), form->LabeledEditTotNetProfit->text()};
+        return {form->LabeledEditProfit->text(), form->LabeledEditTax->text(),
+                form->LabeledEditTotProfit->text(), form->LabeledEditTotTax->text(),
+                form->LabeledEditTotNetProfit->text()};
     }
     std::array<QString, 3> StakeTexts() {
         return {form->ComboBoxBetBanker->currentText(), form->ComboBoxBetPlayer->currentText(),

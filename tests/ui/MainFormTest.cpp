@@ -1,8 +1,3 @@
-#include "MainFormFixture.h"
-
-#include "AnchoredPanel.h"
-#include "Color.h"
-
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollArea>
@@ -11,6 +6,10 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+
+#include "AnchoredPanel.h"
+#include "Color.h"
+#include "MainFormFixture.h"
 
 namespace drevanto {
 namespace {
@@ -70,7 +69,12 @@ TEST_F(MainFormTest, RunningTotalsContinueFromRowToRow) {
         {'B', "1000", "", "", {"1000", "950", "1000", "0", "0", "莊", "50", "50", "1000"}, 'W'},
         {'B', "1", "", "", {"1", "950.95", "1", "0", "0", "莊", "0.05", "50.05", "1001"}, 'W'},
         {'B', "500", "1000", "", {"-500", "425.95", "500", "1000", "0", "莊", "25", "75.05", "501"}, 'L'},
-        {'T', "1000", "500", "100", {"800", "1225.95", "1000", "500", "100", "和", "0", "75.05", "1301"}, 'T'},
+        {'T',
+         "1000",
+         "500",
+         "100",
+         {"800", "1225.95", "1000", "500", "100", "和", "0", "75.05", "1301"},
+         'T'},
         // " 100" reads as 100, "100 " as 0
         {'P', " 100", "100 ", "", {"-100", "1125.95", "100", "0", "0", "閒", "0", "75.05", "1201"}, 'L'},
     };
@@ -82,7 +86,7 @@ TEST_F(MainFormTest, RunningTotalsContinueFromRowToRow) {
         EXPECT_EQ(RowTexts(gridRow), step.row);
         EXPECT_EQ(form->WinLose.back(), step.mark);
         EXPECT_EQ(BoxTexts(), (Boxes5{step.row[ColProfit], step.row[ColTax], step.row[ColTotProfit],
-                                   step.row[ColTotTax], step.row[ColTotNetProfit]}));
+                                      step.row[ColTotTax], step.row[ColTotNetProfit]}));
     }
     EXPECT_EQ(form->MainRoad, "BBBBTP");
     EXPECT_EQ(form->Ledger().GridRowCount(), 7);
@@ -165,10 +169,10 @@ TEST_F(MainFormTest, TabVisitsTheGroupsInOrderAndSkipsTheLedger) {
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     form->ComboBoxBetBanker->setFocus();
-    const QWidget* expected[] = {form->ComboBoxBetPlayer, form->ComboBoxBetTie, form->ButtonBanker,
-                                 form->ButtonPlayer,      form->ButtonTie,      form->ButtonBack,
-                                 form->ButtonClear,       form->ButtonTryBanker, form->ButtonTryPlayer,
-                                 form->ButtonSave,        form->ButtonLoad,     form->ButtonPrint,
+    const QWidget* expected[] = {form->ComboBoxBetPlayer,  form->ComboBoxBetTie,  form->ButtonBanker,
+                                 form->ButtonPlayer,       form->ButtonTie,       form->ButtonBack,
+                                 form->ButtonClear,        form->ButtonTryBanker, form->ButtonTryPlayer,
+                                 form->ButtonSave,         form->ButtonLoad,      form->ButtonPrint,
                                  form->SpeedButtonUseGrid, form->ButtonSetup};
     for (const QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

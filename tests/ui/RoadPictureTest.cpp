@@ -1,9 +1,3 @@
-#include "MainFormFixture.h"
-
-#include "PainterCanvas.h"
-#include "RoadDrawing.h"
-#include "RoadImage.h"
-
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -12,8 +6,12 @@
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
-
 #include <algorithm>
+
+#include "MainFormFixture.h"
+#include "PainterCanvas.h"
+#include "RoadDrawing.h"
+#include "RoadImage.h"
 
 namespace drevanto {
 namespace {
@@ -77,9 +75,9 @@ TEST(PainterCanvasTest, MainRoadRingAndGridPixels) {
         QPainter painter(&image);
         PaintOps(painter, recording.Ops(), image.rect());
     }
-    EXPECT_EQ(Pixel(image, 12, 2), QColor(255, 0, 0));    // top of the ring
-    EXPECT_EQ(Pixel(image, 2, 12), QColor(255, 0, 0));    // left of the ring
-    EXPECT_EQ(Pixel(image, 12, 12), QColor(Qt::white));   // its centre
+    EXPECT_EQ(Pixel(image, 12, 2), QColor(255, 0, 0));   // top of the ring
+    EXPECT_EQ(Pixel(image, 2, 12), QColor(255, 0, 0));   // left of the ring
+    EXPECT_EQ(Pixel(image, 12, 12), QColor(Qt::white));  // its centre
     EXPECT_EQ(Pixel(image, 40, 26), QColor(192, 192, 192));
     EXPECT_EQ(Pixel(image, 26, 40), QColor(192, 192, 192));
     EXPECT_EQ(Pixel(image, 25, 40), QColor(Qt::white));
@@ -102,10 +100,10 @@ TEST_F(RoadPictureTest, StartUpPicturesUseGapZeroUntilTheirFirstRedraw) {
 }
 
 TEST_F(RoadPictureTest, BeadsTakeTheirColourFromTheMark) {
-    Hand('B', "1000");        // W
-    Hand('B', "", "1000");    // L
-    Hand('B');                // T
-    Hand('P', "", "1000");    // W
+    Hand('B', "1000");      // W
+    Hand('B', "", "1000");  // L
+    Hand('B');              // T
+    Hand('P', "", "1000");  // W
     const std::vector<CanvasOp> beads = Beads(form->ImageMainRoad);
     ASSERT_EQ(beads.size(), 4u);
     EXPECT_EQ(beads[0].pen, form->RoadPalette.BankerWin);

@@ -1,12 +1,11 @@
-#include "MainFormFixture.h"
-
-#include "RoadImage.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QTest>
+
+#include "MainFormFixture.h"
+#include "RoadImage.h"
 
 namespace drevanto {
 namespace {
@@ -90,9 +89,9 @@ class ClearWithTotalsTest : public ClearTest {
 protected:
     void SetUp() override {
         ClearTest::SetUp();
-        Hand('B', "1000");                 // 1000 / 50
-        Hand('P', "", "500");              // 1500 / 50
-        Hand('P', "", "500");              // 2000 / 50
+        Hand('B', "1000");     // 1000 / 50
+        Hand('P', "", "500");  // 1500 / 50
+        Hand('P', "", "500");  // 2000 / 50
         ASSERT_EQ(BoxTexts()[2], "2000");
         ASSERT_EQ(BoxTexts()[3], "50");
     }
@@ -171,9 +170,10 @@ TEST_F(TrialTest, RoundTripLeavesTheRecordAsItWas) {
     EXPECT_EQ(RowTexts(5)[ColTax], "50");
     EXPECT_NE(form->BigEyeRoad, bigEye);
     EXPECT_TRUE(form->InTrialMode());
-    for (QWidget* off : {static_cast<QWidget*>(form->GroupBoxBet), static_cast<QWidget*>(form->GroupBoxGameResult),
-                         static_cast<QWidget*>(form->GroupBoxSystem), static_cast<QWidget*>(form->ButtonTryBanker),
-                         static_cast<QWidget*>(form->ButtonTryPlayer)})
+    for (QWidget* off :
+         {static_cast<QWidget*>(form->GroupBoxBet), static_cast<QWidget*>(form->GroupBoxGameResult),
+          static_cast<QWidget*>(form->GroupBoxSystem), static_cast<QWidget*>(form->ButtonTryBanker),
+          static_cast<QWidget*>(form->ButtonTryPlayer)})
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
     EXPECT_TRUE(form->ButtonTryFinish->isEnabled());
     EXPECT_TRUE(form->TrackBarMainRoad->isEnabled());
@@ -188,9 +188,10 @@ TEST_F(TrialTest, RoundTripLeavesTheRecordAsItWas) {
     EXPECT_EQ(form->ImageMainRoad->Recording().Ops(), mainOps);
     EXPECT_EQ(StakeTexts(), (std::array<QString, 3>{"", "", ""}));
     EXPECT_EQ(form->BackCount, 0);
-    for (QWidget* on : {static_cast<QWidget*>(form->GroupBoxBet), static_cast<QWidget*>(form->GroupBoxGameResult),
-                        static_cast<QWidget*>(form->GroupBoxSystem), static_cast<QWidget*>(form->ButtonTryBanker),
-                        static_cast<QWidget*>(form->ButtonTryPlayer)})
+    for (QWidget* on :
+         {static_cast<QWidget*>(form->GroupBoxBet), static_cast<QWidget*>(form->GroupBoxGameResult),
+          static_cast<QWidget*>(form->GroupBoxSystem), static_cast<QWidget*>(form->ButtonTryBanker),
+          static_cast<QWidget*>(form->ButtonTryPlayer)})
         EXPECT_TRUE(on->isEnabled()) << on->objectName().toStdString();
     EXPECT_FALSE(form->ButtonTryFinish->isEnabled());
 }

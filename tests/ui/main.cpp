@@ -1,6 +1,6 @@
-#include <QApplication>
-
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 // The window tests need a QApplication; they run on the offscreen platform
 // unless the caller chose another one.
