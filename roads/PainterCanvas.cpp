@@ -16,24 +16,24 @@ QColor ToQColor(Color color) { return QColor(RedOf(color), GreenOf(color), BlueO
 }  // namespace
 
 PainterCanvas::PainterCanvas(QPainter& painter, int width, int height)
-    : painter_(painter), width_(width), height_(height) {
+    : StatefulCanvas(width, height), painter_(painter) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
 // Pen width 0 is Qt's cosmetic one-pixel pen too; flat caps keep a line from
 // painting past its end point.
 void PainterCanvas::Apply() {
-    QPen pen(ToQColor(pen_));
-    pen.setWidth(std::max(0, penWidth_));
+    QPen pen(ToQColor(PenColor()));
+    pen.setWidth(std::max(0, PenWidth()));
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     painter_.setPen(pen);
-    painter_.setBrush(ToQColor(brush_));
+    painter_.setBrush(ToQColor(BrushColor()));
 }
 
 void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) return;
-    painter_.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(brush_));
+    painter_.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(BrushColor()));
     Apply();
     painter_.setBrush(Qt::NoBrush);
     // The outline runs through the outermost pixels of the box.
@@ -53,9 +53,9 @@ void PainterCanvas::Line(int x1, int y1, int x2, int y2) {
 }
 
 void PainterCanvas::Replay(const CanvasOp& op) {
-    pen_ = op.pen;
-    penWidth_ = op.penWidth;
-    brush_ = op.brush;
+    SetPenColor(op.pen);
+    SetPenWidth(op.penWidth);
+    SetBrushColor(op.brush);
     switch (op.kind) {
         case CanvasOp::Kind::Rectangle:
             Rectangle(op.x1, op.y1, op.x2, op.y2);

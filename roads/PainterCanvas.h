@@ -3,8 +3,8 @@
 #include <QRect>
 #include <vector>
 
-#include "Canvas.h"
 #include "RecordingCanvas.h"
+#include "StatefulCanvas.h"
 
 class QPainter;
 class QImage;
@@ -14,23 +14,13 @@ namespace drevanto {
 // The canvas on a QPainter: boxes cover X1 <= x < X2, lines leave out their end
 // point, pen width 0 is one pixel, no antialiasing - the crisp pixels of a
 // retained bitmap. The size is that of the surface the painter works on.
-class PainterCanvas : public Canvas {
+class PainterCanvas : public StatefulCanvas {
 public:
     PainterCanvas(QPainter& painter, int width, int height);
-
-    void SetPenColor(Color color) override { pen_ = color; }
-    void SetPenWidth(int width) override { penWidth_ = width; }
-    int PenWidth() const override { return penWidth_; }
-    void SetBrushColor(Color color) override { brush_ = color; }
 
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void Line(int x1, int y1, int x2, int y2) override;
-
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
-    void SetWidth(int width) override { width_ = width; }
-    void SetHeight(int height) override { height_ = height; }
 
     // Draws one recorded operation with the pen and brush it was recorded with.
     void Replay(const CanvasOp& op);
@@ -39,11 +29,6 @@ private:
     void Apply();
 
     QPainter& painter_;
-    int width_;
-    int height_;
-    Color pen_ = kBlack;
-    int penWidth_ = 1;
-    Color brush_ = kWhite;
 };
 
 // The area an operation can paint, its pen included.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Canvas.h"
+#include "StatefulCanvas.h"
 
 namespace drevanto {
 
@@ -24,23 +24,13 @@ struct CanvasOp {
 //
 // A rectangle that covers the whole canvas hides everything drawn before it,
 // so those operations are dropped: the list never holds more than one drawing.
-class RecordingCanvas : public Canvas {
+class RecordingCanvas : public StatefulCanvas {
 public:
-    RecordingCanvas(int width = 0, int height = 0);
-
-    void SetPenColor(Color color) override { pen_ = color; }
-    void SetPenWidth(int width) override { penWidth_ = width; }
-    int PenWidth() const override { return penWidth_; }
-    void SetBrushColor(Color color) override { brush_ = color; }
+    RecordingCanvas(int width = 0, int height = 0) : StatefulCanvas(width, height) {}
 
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void Line(int x1, int y1, int x2, int y2) override;
-
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
-    void SetWidth(int width) override { width_ = width; }
-    void SetHeight(int height) override { height_ = height; }
 
     const std::vector<CanvasOp>& Ops() const { return ops_; }
     void ClearOps() { ops_.clear(); }
@@ -48,11 +38,6 @@ public:
 private:
     void Add(CanvasOp::Kind kind, int x1, int y1, int x2, int y2);
 
-    int width_;
-    int height_;
-    Color pen_ = kBlack;
-    int penWidth_ = 1;
-    Color brush_ = kWhite;
     std::vector<CanvasOp> ops_;
 };
 

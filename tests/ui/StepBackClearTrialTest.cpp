@@ -17,7 +17,13 @@ const QString kClear = QStringLiteral("確定清除所有資料?");
 
 class StepBackTest : public MainFormTest {};
 class ClearTest : public MainFormTest {};
-class TrialTest : public MainFormTest {};
+class TrialTest : public MainFormTest {
+protected:
+    std::vector<QWidget*> ControlsOffInTrialMode() {
+        return {form->GroupBoxBet, form->GroupBoxGameResult, form->GroupBoxSystem, form->ButtonTryBanker,
+                form->ButtonTryPlayer};
+    }
+};
 
 TEST_F(StepBackTest, FirstStepIsAtOnceFurtherOnesAsk) {
     Hand('B', "1000");
@@ -170,10 +176,7 @@ TEST_F(TrialTest, RoundTripLeavesTheRecordAsItWas) {
     EXPECT_EQ(RowTexts(5)[ColTax], "50");
     EXPECT_NE(form->BigEyeRoad, bigEye);
     EXPECT_TRUE(form->InTrialMode());
-    for (QWidget* off :
-         {static_cast<QWidget*>(form->GroupBoxBet), static_cast<QWidget*>(form->GroupBoxGameResult),
-          static_cast<QWidget*>(form->GroupBoxSystem), static_cast<QWidget*>(form->ButtonTryBanker),
-          static_cast<QWidget*>(form->ButtonTryPlayer)})
+    for (QWidget* off : ControlsOffInTrialMode())
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
     EXPECT_TRUE(form->ButtonTryFinish->isEnabled());
     EXPECT_TRUE(form->TrackBarMainRoad->isEnabled());
@@ -188,10 +191,7 @@ TEST_F(TrialTest, RoundTripLeavesTheRecordAsItWas) {
     EXPECT_EQ(form->ImageMainRoad->Recording().Ops(), mainOps);
     EXPECT_EQ(StakeTexts(), (std::array<QString, 3>{"", "", ""}));
     EXPECT_EQ(form->BackCount, 0);
-    for (QWidget* on :
-         {static_cast<QWidget*>(form->GroupBoxBet), static_cast<QWidget*>(form->GroupBoxGameResult),
-          static_cast<QWidget*>(form->GroupBoxSystem), static_cast<QWidget*>(form->ButtonTryBanker),
-          static_cast<QWidget*>(form->ButtonTryPlayer)})
+    for (QWidget* on : ControlsOffInTrialMode())
         EXPECT_TRUE(on->isEnabled()) << on->objectName().toStdString();
     EXPECT_FALSE(form->ButtonTryFinish->isEnabled());
 }

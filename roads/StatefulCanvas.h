@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Canvas.h"
+
+namespace drevanto {
+
+// The pen, brush and size that every concrete canvas keeps alike; only the
+// three drawing operations are left to it.
+class StatefulCanvas : public Canvas {
+public:
+    StatefulCanvas(int width, int height) : width_(width), height_(height) {}
+
+    void SetPenColor(Color color) override { pen_ = color; }
+    void SetPenWidth(int width) override { penWidth_ = width; }
+    int PenWidth() const override { return penWidth_; }
+    void SetBrushColor(Color color) override { brush_ = color; }
+
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    void SetWidth(int width) override { width_ = width; }
+    void SetHeight(int height) override { height_ = height; }
+
+protected:
+    Color PenColor() const { return pen_; }
+    Color BrushColor() const { return brush_; }
+
+private:
+    int width_;
+    int height_;
+    Color pen_ = kBlack;
+    int penWidth_ = 1;
+    Color brush_ = kWhite;
+};
+
+}  // namespace drevanto
