@@ -35,18 +35,6 @@ namespace drevanto {
 
 namespace {
 
-Money Sum(Money a, Money b) {
-    Money total = 0;
-    if (__builtin_add_overflow(a, b, &total)) throw std::range_error("Running total out of range");
-    return total;
-}
-
-Money Difference(Money a, Money b) {
-    Money total = 0;
-    if (__builtin_sub_overflow(a, b, &total)) throw std::range_error("Running total out of range");
-    return total;
-}
-
 constexpr int kClientWidth = 758;
 constexpr int kClientHeight = 526;
 constexpr int kButtonPanelHeight = 151;
@@ -522,7 +510,7 @@ void TMainForm::GetDataFromGrid() {
         for (int column = 0; column < kLedgerColumnCount; ++column) ledger_->SetCell(1, column, QString());
         LabeledEditTotProfit->setText(TextOf(OpenProfit));
         LabeledEditTotTax->setText(TextOf(OpenTax));
-        LabeledEditTotNetProfit->setText(TextOf(Difference(OpenProfit, OpenTax)));
+        LabeledEditTotNetProfit->setText(TextOf(SubtractMoney(OpenProfit, OpenTax)));
     } else {
         const int lastRow = static_cast<int>(MainRoad.size());
         ledger_->SetGridRowCount(lastRow + 1);
@@ -592,9 +580,9 @@ bool TMainForm::Bet(char result, bool trial) {
     Money totProfit = OpenProfit, totTax = OpenTax;
     if (!MainRoad.empty()) ReadRunningTotals(static_cast<int>(MainRoad.size()), totProfit, totTax);
     const Settlement settled = Settle(result, banker, player, tie);
-    totProfit = Sum(totProfit, settled.profit);
-    totTax = Sum(totTax, settled.tax);
-    const Money totNetProfit = Difference(totProfit, totTax);
+    totProfit = AddMoney(totProfit, settled.profit);
+    totTax = AddMoney(totTax, settled.tax);
+    const Money totNetProfit = SubtractMoney(totProfit, totTax);
 
     BackCount = 0;
     MainRoad.push_back(result);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 namespace drevanto {
@@ -197,6 +198,22 @@ Money TextToMoney(const QString& text, QChar decimalSeparator) {
 }
 
 Money TextToMoney(const QString& text) { return TextToMoney(text, SystemDecimalSeparator()); }
+
+Money AddMoney(Money a, Money b) {
+    constexpr Money kMax = std::numeric_limits<Money>::max();
+    constexpr Money kMin = std::numeric_limits<Money>::min();
+    if ((b > 0 && a > kMax - b) || (b < 0 && a < kMin - b))
+        throw std::range_error("Running total out of range");
+    return a + b;
+}
+
+Money SubtractMoney(Money a, Money b) {
+    constexpr Money kMax = std::numeric_limits<Money>::max();
+    constexpr Money kMin = std::numeric_limits<Money>::min();
+    if ((b < 0 && a > kMax + b) || (b > 0 && a < kMin + b))
+        throw std::range_error("Running total out of range");
+    return a - b;
+}
 
 QChar SystemDecimalSeparator() {
     const QString point = QLocale::system().decimalPoint();

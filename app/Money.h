@@ -34,6 +34,11 @@ QString MoneyToText(Money value);  // the separator of QLocale::system()
 Money TextToMoney(const QString& text, QChar decimalSeparator);
 Money TextToMoney(const QString& text);  // the separator of QLocale::system()
 
+// Sums and differences of running totals; a result outside Money (only a
+// damaged record can come near) throws std::range_error instead of wrapping.
+Money AddMoney(Money a, Money b);
+Money SubtractMoney(Money a, Money b);
+
 // The decimal separator of the user's locale (the first character of it).
 QChar SystemDecimalSeparator();
 

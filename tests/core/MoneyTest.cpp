@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,24 @@ TEST(MoneySystemSeparator, IsTheFirstCharacterOfTheLocalesDecimalPoint) {
     EXPECT_EQ(SystemDecimalSeparator(), QLocale::system().decimalPoint().front());
     EXPECT_EQ(MoneyToText(25000), MoneyToText(25000, SystemDecimalSeparator()));
     EXPECT_EQ(TextToMoney(MoneyToText(25000)), 25000);
+}
+
+}  // namespace
+}  // namespace drevanto
+
+namespace drevanto {
+namespace {
+
+TEST(MoneyArithmetic, RunningTotalsRefuseToWrapAround) {
+    constexpr Money kMax = std::numeric_limits<Money>::max();
+    constexpr Money kMin = std::numeric_limits<Money>::min();
+    EXPECT_EQ(AddMoney(kMax - 1, 1), kMax);
+    EXPECT_EQ(AddMoney(kMin + 1, -1), kMin);
+    EXPECT_EQ(SubtractMoney(-1, kMax), kMin);
+    EXPECT_THROW(AddMoney(kMax, 1), std::range_error);
+    EXPECT_THROW(AddMoney(kMin, -1), std::range_error);
+    EXPECT_THROW(SubtractMoney(kMin, 1), std::range_error);
+    EXPECT_THROW(SubtractMoney(0, kMin), std::range_error);
 }
 
 }  // namespace
