@@ -488,8 +488,6 @@ void TMainForm::LoadSettings() {
 
 // ---------------------------------------------------------------- ledger
 
-QString TMainForm::TextOf(Money value) const { return MoneyToText(value); }
-
 int TMainForm::CurrentGridRow() const {
     const QModelIndex current = StringGridGame->currentIndex();
     return current.isValid() ? current.row() + 1 : 1;
@@ -508,20 +506,18 @@ void TMainForm::GetDataFromGrid() {
     if (MainRoad.empty()) {
         ledger_->SetGridRowCount(2);
         for (int column = 0; column < kLedgerColumnCount; ++column) ledger_->SetCell(1, column, QString());
-        LabeledEditTotProfit->setText(TextOf(OpenProfit));
-        LabeledEditTotTax->setText(TextOf(OpenTax));
-        LabeledEditTotNetProfit->setText(TextOf(SubtractMoney(OpenProfit, OpenTax)));
+        LabeledEditTotProfit->setText(MoneyToText(OpenProfit));
+        LabeledEditTotTax->setText(MoneyToText(OpenTax));
+        LabeledEditTotNetProfit->setText(MoneyToText(SubtractMoney(OpenProfit, OpenTax)));
+        SelectGridRow(1);
+        LabeledEditProfit->setText(QString());
+        LabeledEditTax->setText(QString());
     } else {
         const int lastRow = static_cast<int>(MainRoad.size());
         ledger_->SetGridRowCount(lastRow + 1);
-        LabeledEditTotProfit->setText(ledger_->Cell(lastRow, ColTotProfit));
-        LabeledEditTotTax->setText(ledger_->Cell(lastRow, ColTotTax));
-        LabeledEditTotNetProfit->setText(ledger_->Cell(lastRow, ColTotNetProfit));
+        SelectGridRow(lastRow);
+        ShowRowInBoxes(lastRow);
     }
-    const int lastRow = ledger_->GridRowCount() - 1;
-    SelectGridRow(lastRow);
-    LabeledEditProfit->setText(ledger_->Cell(lastRow, ColProfit));
-    LabeledEditTax->setText(ledger_->Cell(lastRow, ColTax));
 }
 
 void TMainForm::ReadRunningTotals(int gridRow, Money& profit, Money& tax) const {
@@ -531,15 +527,15 @@ void TMainForm::ReadRunningTotals(int gridRow, Money& profit, Money& tax) const 
 
 void TMainForm::WriteHandRow(int gridRow, Money banker, Money player, Money tie, const Settlement& settled,
                              Money totProfit, Money totTax, Money totNetProfit) {
-    ledger_->SetCell(gridRow, ColBetBanker, TextOf(banker));
-    ledger_->SetCell(gridRow, ColBetPlayer, TextOf(player));
-    ledger_->SetCell(gridRow, ColBetTie, TextOf(tie));
+    ledger_->SetCell(gridRow, ColBetBanker, MoneyToText(banker));
+    ledger_->SetCell(gridRow, ColBetPlayer, MoneyToText(player));
+    ledger_->SetCell(gridRow, ColBetTie, MoneyToText(tie));
     ledger_->SetCell(gridRow, ColResult, settled.label);
-    ledger_->SetCell(gridRow, ColProfit, TextOf(settled.profit));
-    ledger_->SetCell(gridRow, ColTax, TextOf(settled.tax));
-    ledger_->SetCell(gridRow, ColTotProfit, TextOf(totProfit));
-    ledger_->SetCell(gridRow, ColTotTax, TextOf(totTax));
-    ledger_->SetCell(gridRow, ColTotNetProfit, TextOf(totNetProfit));
+    ledger_->SetCell(gridRow, ColProfit, MoneyToText(settled.profit));
+    ledger_->SetCell(gridRow, ColTax, MoneyToText(settled.tax));
+    ledger_->SetCell(gridRow, ColTotProfit, MoneyToText(totProfit));
+    ledger_->SetCell(gridRow, ColTotTax, MoneyToText(totTax));
+    ledger_->SetCell(gridRow, ColTotNetProfit, MoneyToText(totNetProfit));
 }
 
 void TMainForm::ShowRowInBoxes(int gridRow) {

@@ -177,7 +177,6 @@ private:
     void Guarded(void (TMainForm::*handler)());
 
     void SetTrialMode(bool on);
-    QString TextOf(Money value) const;
     void ReadRunningTotals(int gridRow, Money& profit, Money& tax) const;
     void WriteHandRow(int gridRow, Money banker, Money player, Money tie, const struct Settlement& settled,
                       Money totProfit, Money totTax, Money totNetProfit);
