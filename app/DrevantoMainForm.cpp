@@ -552,22 +552,31 @@ void TMainForm::ButtonBankerClick() { Bet('B', false); }
 void TMainForm::ButtonPlayerClick() { Bet('P', false); }
 void TMainForm::ButtonTieClick() { Bet('T', false); }
 
+// Reads the three stakes in the order Banker, Player, Tie; the first negative
+// one is refused with its side's message and the rest are not read.
+bool TMainForm::ReadStakes(Money& banker, Money& player, Money& tie) {
+    const struct {
+        QComboBox* box;
+        Money& stake;
+        QString refusal;
+    } sides[] = {
+        {ComboBoxBetBanker, banker, QStringLiteral("下注買莊的金額不能少於零")},
+        {ComboBoxBetPlayer, player, QStringLiteral("下注買閒的金額不能少於零")},
+        {ComboBoxBetTie, tie, QStringLiteral("下注買和的金額不能少於零")},
+    };
+    for (const auto& side : sides) {
+        side.stake = StakeFromText(side.box->currentText());
+        if (side.stake < 0) {
+            prompter_->ShowMessage(side.refusal);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool TMainForm::Bet(char result, bool trial) {
-    const Money banker = StakeFromText(ComboBoxBetBanker->currentText());
-    if (banker < 0) {
-        prompter_->ShowMessage(QStringLiteral("下注買莊的金額不能少於零"));
-        return false;
-    }
-    const Money player = StakeFromText(ComboBoxBetPlayer->currentText());
-    if (player < 0) {
-        prompter_->ShowMessage(QStringLiteral("下注買閒的金額不能少於零"));
-        return false;
-    }
-    const Money tie = StakeFromText(ComboBoxBetTie->currentText());
-    if (tie < 0) {
-        prompter_->ShowMessage(QStringLiteral("下注買和的金額不能少於零"));
-        return false;
-    }
+    Money banker = 0, player = 0, tie = 0;
+    if (!ReadStakes(banker, player, tie)) return false;
     if (!trial && !prompter_->AskYesNo(ConfirmationText(banker, player, tie, SystemDecimalSeparator())))
         return false;
 
@@ -589,7 +598,7 @@ bool TMainForm::Bet(char result, bool trial) {
     WriteHandRow(row, banker, player, tie, settled, totProfit, totTax, totNetProfit);
     ShowRowInBoxes(row);
     if (result == 'T') {
-        DrawMainRoad();
+        DrawMainRoad();  // a tie cannot change a derived road
     } else {
         CalOthersRoad();
         DrawAll();

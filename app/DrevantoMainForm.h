@@ -177,6 +177,7 @@ private:
     void Guarded(void (TMainForm::*handler)());
 
     void SetTrialMode(bool on);
+    bool ReadStakes(Money& banker, Money& player, Money& tie);
     void ReadRunningTotals(int gridRow, Money& profit, Money& tax) const;
     void WriteHandRow(int gridRow, Money banker, Money player, Money tie, const struct Settlement& settled,
                       Money totProfit, Money totTax, Money totNetProfit);
