@@ -1,0 +1,436 @@
+// How the main window is put together: every control in its place, the
+// splitters, the tab order and the wiring of the handlers.
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "AnchoredPanel.h"
+#include "DrevantoMainForm.h"
+#include "Fonts.h"
+#include "LedgerView.h"
+#include "MessageBoxPrompter.h"
+#include "RoadImage.h"
+
+namespace drevanto {
+
+namespace {
+
+constexpr int kClientWidth = 758;
+constexpr int kClientHeight = 526;
+constexpr int kButtonPanelHeight = 151;
+constexpr int kOthersRoadHeight = 160;
+constexpr int kMainRoadDesignHeight = 212;
+constexpr int kDerivedPanelWidth = 250;
+constexpr int kDerivedPanelMinimum = 200;
+
+QSlider* NewSlider(int minimum, int maximum, int position) {
+    auto* slider = new QSlider(Qt::Horizontal);
+    slider->setRange(minimum, maximum);
+    slider->setValue(position);
+    slider->setTickInterval(1);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setPageStep(1);
+    return slider;
+}
+
+QLabel* NewRoadLabel(const QString& caption) {
+    auto* label = new QLabel(caption);
+    label->setFont(PixelFont(kMingLiU, 16, true));
+    label->adjustSize();
+    return label;
+}
+
+QScrollArea* NewScrollBox(RoadImage* image) {
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(false);
+    scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scroll->setWidget(image);
+    return scroll;
+}
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+QWidget* NewColorFrame(QWidget* parent, const QRect& rect, const QColor& color) {
+    auto* frame = new QWidget(parent);
+    frame->setAutoFillBackground(true);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, color);
+    frame->setPalette(palette);
+    frame->setGeometry(rect);
+    return frame;
+}
+
+QPushButton* NewButton(QWidget* parent, const QString& caption, const QRect& rect) {
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(rect);
+    return button;
+}
+
+// The trial buttons' picture: a 16 x 16 square of the side's colour inside a
+// one-pixel border that stays transparent.
+QIcon TrialPicture(const QColor& color) {
+    QPixmap pixmap(18, 18);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.fillRect(1, 1, 16, 16, color);
+    return QIcon(pixmap);
+}
+
+QLineEdit* NewLabeledEdit(QWidget* parent, const QString& caption, const QRect& rect, bool captionAbove) {
+    auto* edit = new QLineEdit(parent);
+    edit->setReadOnly(true);
+    edit->setGeometry(rect);
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(edit);
+    label->adjustSize();
+    constexpr int kSpacing = 3;
+    if (captionAbove)
+        label->move(rect.x(), rect.y() - label->height() - kSpacing);
+    else
+        label->move(rect.x() - label->width() - kSpacing, rect.y() + (rect.height() - label->height()) / 2);
+    return edit;
+}
+
+QComboBox* NewStakeBox(QWidget* parent, int x, int y) {
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);  // typing a stake does not add a preset
+    box->setGeometry(x, y, 81, 21);
+    return box;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(Prompter* prompter, QWidget* parent) : QWidget(parent) {
+    if (prompter == nullptr) {
+        ownPrompter_ = std::make_unique<MessageBoxPrompter>(this);
+        prompter = ownPrompter_.get();
+    }
+    prompter_ = prompter;
+    ledger_ = new LedgerModel(this);
+
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Drevanto"));
+    setFont(PixelFont(kArial, 11));
+    resize(kClientWidth, kClientHeight);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    BuildRoadPanels();
+    BuildButtonPanel();
+    layout->addWidget(SplitterRoads, 1);
+    layout->addWidget(PanelButton, 0);
+    SetTabOrder();
+    ConnectHandlers();
+
+    if (const QScreen* screen = this->screen()) {
+        const QRect desk = screen->availableGeometry();
+        move(desk.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
+    }
+    FormCreate();
+}
+
+TMainForm::~TMainForm() = default;
+
+// ---------------------------------------------------------------- layout
+
+void TMainForm::BuildRoadPanels() {
+    auto* mainPanel = new AnchoredPanel(QSize(kClientWidth, kMainRoadDesignHeight));
+    PanelMainRoad = mainPanel;
+    PanelMainRoad->setObjectName(QStringLiteral("PanelMainRoad"));
+    ImageMainRoad = new RoadImage(1500, 800);
+    ImageMainRoad->setObjectName(QStringLiteral("ImageMainRoad"));
+    ScrollBoxMainRoad = NewScrollBox(ImageMainRoad);
+    ScrollBoxMainRoad->setObjectName(QStringLiteral("ScrollBoxMainRoad"));
+    mainPanel->Place(ScrollBoxMainRoad, QRect(1, 1, 756, 175), AnchorAll);
+    LabelMainRoad = NewRoadLabel(QStringLiteral("大路"));
+    LabelMainRoad->setObjectName(QStringLiteral("LabelMainRoad"));
+    mainPanel->Place(LabelMainRoad, QRect(QPoint(8, 183), LabelMainRoad->size()), AnchorBottomLeft);
+    TrackBarMainRoad = NewSlider(10, 50, 10);
+    TrackBarMainRoad->setObjectName(QStringLiteral("TrackBarMainRoad"));
+    mainPanel->Place(TrackBarMainRoad, QRect(605, 180, 150, 31), AnchorBottomRight);
+
+    PanelBigEyeRoad =
+        BuildDerivedRoadPanel(QStringLiteral("BigEyeRoad"), kDerivedPanelWidth, 248, QStringLiteral("大眼仔"),
+                              ScrollBoxBigEyeRoad, ImageBigEyeRoad, LabelBigEyeRoad, TrackBarBigEyeRoad);
+    PanelSmallRoad =
+        BuildDerivedRoadPanel(QStringLiteral("SmallRoad"), kDerivedPanelWidth, 248, QStringLiteral("小路"),
+                              ScrollBoxSmallRoad, ImageSmallRoad, LabelSmallRoad, TrackBarSmallRoad);
+    // The cockroach panel takes the rest of the width: 758 - 2 * (250 + 3).
+    PanelCockroachRoad =
+        BuildDerivedRoadPanel(QStringLiteral("CockroachRoad"), kClientWidth - 2 * (kDerivedPanelWidth + 3),
+                              245, QStringLiteral("「小強」路"), ScrollBoxCockroachRoad, ImageCockroachRoad,
+                              LabelCockroachRoad, TrackBarCockroachRoad);
+
+    SplitterOthersRoad = new QSplitter(Qt::Horizontal);
+    SplitterOthersRoad->setObjectName(QStringLiteral("SplitterOthersRoad"));
+    SplitterOthersRoad->setHandleWidth(3);
+    SplitterOthersRoad->setChildrenCollapsible(false);
+    SplitterOthersRoad->addWidget(PanelBigEyeRoad);
+    SplitterOthersRoad->addWidget(PanelSmallRoad);
+    SplitterOthersRoad->addWidget(PanelCockroachRoad);
+    SplitterOthersRoad->setStretchFactor(0, 0);
+    SplitterOthersRoad->setStretchFactor(1, 0);
+    SplitterOthersRoad->setStretchFactor(2, 1);
+    SplitterOthersRoad->setSizes(
+        {kDerivedPanelWidth, kDerivedPanelWidth, kClientWidth - 2 * (kDerivedPanelWidth + 3)});
+    Splitter2 = SplitterOthersRoad->handle(1);
+    Splitter2->setObjectName(QStringLiteral("Splitter2"));
+    Splitter3 = SplitterOthersRoad->handle(2);
+    Splitter3->setObjectName(QStringLiteral("Splitter3"));
+
+    PanelOthersRoad = new QWidget;
+    PanelOthersRoad->setObjectName(QStringLiteral("PanelOthersRoad"));
+    auto* othersLayout = new QVBoxLayout(PanelOthersRoad);
+    othersLayout->setContentsMargins(0, 0, 0, 0);
+    othersLayout->addWidget(SplitterOthersRoad);
+
+    SplitterRoads = new QSplitter(Qt::Vertical);
+    SplitterRoads->setObjectName(QStringLiteral("SplitterRoads"));
+    SplitterRoads->setHandleWidth(3);
+    SplitterRoads->setChildrenCollapsible(false);
+    SplitterRoads->addWidget(PanelMainRoad);
+    SplitterRoads->addWidget(PanelOthersRoad);
+    // Extra height goes to the main road; the derived roads keep theirs until
+    // the user drags the bar.
+    SplitterRoads->setStretchFactor(0, 1);
+    SplitterRoads->setStretchFactor(1, 0);
+    SplitterRoads->setSizes({kClientHeight - kButtonPanelHeight - kOthersRoadHeight - 3, kOthersRoadHeight});
+    Splitter1 = SplitterRoads->handle(1);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+}
+
+QWidget* TMainForm::BuildDerivedRoadPanel(const QString& name, int designWidth, int scrollWidth,
+                                          const QString& caption, QScrollArea*& scroll, RoadImage*& image,
+                                          QLabel*& label, QSlider*& slider) {
+    auto* panel = new AnchoredPanel(QSize(designWidth, kOthersRoadHeight));
+    panel->setObjectName(QStringLiteral("Panel") + name);
+    panel->setMinimumWidth(kDerivedPanelMinimum);
+    image = new RoadImage(800, 500);
+    image->setObjectName(QStringLiteral("Image") + name);
+    scroll = NewScrollBox(image);
+    scroll->setObjectName(QStringLiteral("ScrollBox") + name);
+    panel->Place(scroll, QRect(1, 1, scrollWidth, 125), AnchorAll);
+    label = NewRoadLabel(caption);
+    label->setObjectName(QStringLiteral("Label") + name);
+    panel->Place(label, QRect(QPoint(8, 130), label->size()), AnchorBottomLeft);
+    slider = NewSlider(5, 30, 5);
+    slider->setObjectName(QStringLiteral("TrackBar") + name);
+    // Kept at the bottom right as designed in a 250-pixel panel.
+    panel->Place(slider, QRect(110 + designWidth - kDerivedPanelWidth, 126, 140, 31), AnchorBottomRight);
+    return panel;
+}
+
+void TMainForm::BuildButtonPanel() {
+    PanelButton = new AnchoredPanel(QSize(kClientWidth, kButtonPanelHeight));
+    PanelButton->setObjectName(QStringLiteral("PanelButton"));
+    PanelButton->setFixedHeight(kButtonPanelHeight);
+    BuildBetGroup();
+    BuildGameResultGroup();
+    BuildProfitGroup();
+    BuildTryGroup();
+    BuildSystemGroup();
+    BuildGrid();
+}
+
+void TMainForm::BuildBetGroup() {
+    GroupBoxBet = new QGroupBox(QStringLiteral("下注"));
+    GroupBoxBet->setObjectName(QStringLiteral("GroupBoxBet"));
+    GroupBoxBet->setFont(PixelFont(kMingLiU, 11, true));
+    PanelButton->Place(GroupBoxBet, QRect(8, 4, 313, 49));
+    Label1 = new QLabel(QStringLiteral("莊"), GroupBoxBet);
+    Label1->move(8, 24);
+    SetTextColor(Label1, Qt::red);
+    ComboBoxBetBanker = NewStakeBox(GroupBoxBet, 20, 16);
+    ComboBoxBetBanker->setObjectName(QStringLiteral("ComboBoxBetBanker"));
+    Label2 = new QLabel(QStringLiteral("閒"), GroupBoxBet);
+    Label2->move(112, 24);
+    SetTextColor(Label2, Qt::blue);
+    ComboBoxBetPlayer = NewStakeBox(GroupBoxBet, 124, 16);
+    ComboBoxBetPlayer->setObjectName(QStringLiteral("ComboBoxBetPlayer"));
+    Label3 = new QLabel(QStringLiteral("和"), GroupBoxBet);
+    Label3->move(216, 24);
+    ComboBoxBetTie = NewStakeBox(GroupBoxBet, 228, 16);
+    ComboBoxBetTie->setObjectName(QStringLiteral("ComboBoxBetTie"));
+    for (QComboBox* box : {ComboBoxBetBanker, ComboBoxBetPlayer, ComboBoxBetTie}) {
+        box->installEventFilter(this);
+        box->lineEdit()->installEventFilter(this);
+    }
+    for (QLabel* label : {Label1, Label2, Label3}) label->adjustSize();
+}
+
+void TMainForm::BuildGameResultGroup() {
+    GroupBoxGameResult = new QGroupBox(QStringLiteral("開出結果"));
+    GroupBoxGameResult->setObjectName(QStringLiteral("GroupBoxGameResult"));
+    GroupBoxGameResult->setFont(PixelFont(kMingLiU, 11, true));
+    PanelButton->Place(GroupBoxGameResult, QRect(8, 56, 313, 49));
+    // Fixed colours around the result buttons; they do not follow the palette.
+    PanelColorBanker = NewColorFrame(GroupBoxGameResult, QRect(4, 12, 56, 33), Qt::red);
+    PanelColorPlayer = NewColorFrame(GroupBoxGameResult, QRect(60, 12, 57, 33), Qt::blue);
+    PanelColorTie = NewColorFrame(GroupBoxGameResult, QRect(116, 12, 57, 33), Qt::black);
+    ButtonBanker = NewButton(GroupBoxGameResult, QStringLiteral("莊(&B)"), QRect(8, 16, 49, 25));
+    ButtonPlayer = NewButton(GroupBoxGameResult, QStringLiteral("閒(&P)"), QRect(64, 16, 49, 25));
+    ButtonTie = NewButton(GroupBoxGameResult, QStringLiteral("和(&T)"), QRect(120, 16, 49, 25));
+    ButtonBack = NewButton(GroupBoxGameResult, QStringLiteral("回一步"), QRect(176, 16, 49, 25));
+    ButtonClear = NewButton(GroupBoxGameResult, QStringLiteral("清除資料(&C)"), QRect(232, 16, 73, 25));
+    for (QPushButton* button : {ButtonBanker, ButtonPlayer, ButtonTie, ButtonBack, ButtonClear})
+        button->setFont(PixelFont(kArial, 11));
+
+    ActionBack = new QAction(QStringLiteral("回一步"), this);
+    ActionBack->setObjectName(QStringLiteral("ActionBack"));
+    ActionBack->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Backspace));
+    ActionBack->setShortcutContext(Qt::WindowShortcut);
+    addAction(ActionBack);
+}
+
+void TMainForm::BuildProfitGroup() {
+    GroupBoxProfit = new QGroupBox(QStringLiteral("利潤"));
+    GroupBoxProfit->setObjectName(QStringLiteral("GroupBoxProfit"));
+    GroupBoxProfit->setFont(PixelFont(kMingLiU, 11));
+    PanelButton->Place(GroupBoxProfit, QRect(328, 4, 217, 101));
+    LabeledEditProfit =
+        NewLabeledEdit(GroupBoxProfit, QStringLiteral("上鋪利潤"), QRect(8, 32, 73, 19), true);
+    LabeledEditTax = NewLabeledEdit(GroupBoxProfit, QStringLiteral("上鋪抽水"), QRect(8, 72, 73, 19), true);
+    LabeledEditTotProfit =
+        NewLabeledEdit(GroupBoxProfit, QStringLiteral("累積利潤"), QRect(136, 16, 73, 19), false);
+    LabeledEditTotTax =
+        NewLabeledEdit(GroupBoxProfit, QStringLiteral("累積抽水"), QRect(136, 44, 73, 19), false);
+    LabeledEditTotNetProfit =
+        NewLabeledEdit(GroupBoxProfit, QStringLiteral("累積純利"), QRect(136, 72, 73, 19), false);
+    LabeledEditProfit->setObjectName(QStringLiteral("LabeledEditProfit"));
+    LabeledEditTax->setObjectName(QStringLiteral("LabeledEditTax"));
+    LabeledEditTotProfit->setObjectName(QStringLiteral("LabeledEditTotProfit"));
+    LabeledEditTotTax->setObjectName(QStringLiteral("LabeledEditTotTax"));
+    LabeledEditTotNetProfit->setObjectName(QStringLiteral("LabeledEditTotNetProfit"));
+}
+
+void TMainForm::BuildSystemGroup() {
+    GroupBoxSystem = new QGroupBox(QStringLiteral("系統"));
+    GroupBoxSystem->setObjectName(QStringLiteral("GroupBoxSystem"));
+    GroupBoxSystem->setFont(PixelFont(kMingLiU, 11));
+    PanelButton->Place(GroupBoxSystem, QRect(8, 108, 313, 41));
+    ButtonSave = NewButton(GroupBoxSystem, QStringLiteral("存檔"), QRect(8, 12, 49, 21));
+    ButtonLoad = NewButton(GroupBoxSystem, QStringLiteral("開啟舊檔"), QRect(64, 12, 65, 21));
+    ButtonPrint = NewButton(GroupBoxSystem, QStringLiteral("列印"), QRect(136, 12, 49, 21));
+    SpeedButtonUseGrid = new QToolButton(GroupBoxSystem);
+    SpeedButtonUseGrid->setObjectName(QStringLiteral("SpeedButtonUseGrid"));
+    SpeedButtonUseGrid->setText(QStringLiteral("使用格線"));
+    SpeedButtonUseGrid->setCheckable(true);
+    SpeedButtonUseGrid->setChecked(true);
+    SpeedButtonUseGrid->setGeometry(192, 12, 57, 21);
+    ButtonSetup = NewButton(GroupBoxSystem, QStringLiteral("設定(&S)"), QRect(256, 12, 49, 21));
+}
+
+void TMainForm::BuildTryGroup() {
+    GroupBoxTry = new QGroupBox(QStringLiteral("試路"));
+    GroupBoxTry->setObjectName(QStringLiteral("GroupBoxTry"));
+    GroupBoxTry->setFont(PixelFont(kMingLiU, 11));
+    PanelButton->Place(GroupBoxTry, QRect(328, 108, 217, 41));
+    ButtonTryBanker = NewButton(GroupBoxTry, QStringLiteral("試莊"), QRect(8, 12, 65, 21));
+    ButtonTryBanker->setIcon(TrialPicture(Qt::red));
+    ButtonTryPlayer = NewButton(GroupBoxTry, QStringLiteral("試閒"), QRect(80, 12, 57, 21));
+    ButtonTryPlayer->setIcon(TrialPicture(Qt::blue));
+    for (QPushButton* button : {ButtonTryBanker, ButtonTryPlayer}) button->setIconSize(QSize(18, 18));
+    ButtonTryFinish = NewButton(GroupBoxTry, QStringLiteral("試路完畢"), QRect(142, 12, 67, 21));
+    ButtonTryFinish->setEnabled(false);
+}
+
+void TMainForm::BuildGrid() {
+    StringGridGame = new LedgerView;
+    StringGridGame->setObjectName(QStringLiteral("StringGridGame"));
+    StringGridGame->setModel(ledger_);
+    StringGridGame->verticalHeader()->hide();
+    StringGridGame->verticalHeader()->setMinimumSectionSize(15);
+    StringGridGame->verticalHeader()->setDefaultSectionSize(15);
+    StringGridGame->horizontalHeader()->setMinimumSectionSize(5);
+    StringGridGame->horizontalHeader()->setDefaultSectionSize(40);
+    StringGridGame->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    StringGridGame->horizontalHeader()->setHighlightSections(false);
+    StringGridGame->horizontalHeader()->setFixedHeight(16);
+    for (int column = 0; column < kLedgerColumnCount; ++column)
+        StringGridGame->setColumnWidth(column, LedgerModel::ColumnWidths()[column]);
+    StringGridGame->setShowGrid(true);
+    StringGridGame->setSelectionBehavior(QAbstractItemView::SelectItems);
+    StringGridGame->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    StringGridGame->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGridGame->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGridGame->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    StringGridGame->setTabKeyNavigation(false);
+    StringGridGame->setFocusPolicy(Qt::ClickFocus);  // the Tab key skips the ledger
+    PanelButton->Place(StringGridGame, QRect(552, 8, 201, 138), AnchorAll);
+}
+
+void TMainForm::SetTabOrder() {
+    QWidget::setTabOrder(ComboBoxBetBanker, ComboBoxBetPlayer);
+    QWidget::setTabOrder(ComboBoxBetPlayer, ComboBoxBetTie);
+    QWidget::setTabOrder(ComboBoxBetTie, ButtonBanker);
+    QWidget::setTabOrder(ButtonBanker, ButtonPlayer);
+    QWidget::setTabOrder(ButtonPlayer, ButtonTie);
+    QWidget::setTabOrder(ButtonTie, ButtonBack);
+    QWidget::setTabOrder(ButtonBack, ButtonClear);
+    QWidget::setTabOrder(ButtonClear, ButtonTryBanker);  // the profit boxes are read-only
+    QWidget::setTabOrder(ButtonTryBanker, ButtonTryPlayer);
+    QWidget::setTabOrder(ButtonTryPlayer, ButtonTryFinish);
+    QWidget::setTabOrder(ButtonTryFinish, ButtonSave);
+    QWidget::setTabOrder(ButtonSave, ButtonLoad);
+    QWidget::setTabOrder(ButtonLoad, ButtonPrint);
+    QWidget::setTabOrder(ButtonPrint, SpeedButtonUseGrid);
+    QWidget::setTabOrder(SpeedButtonUseGrid, ButtonSetup);
+    for (QLineEdit* box : {LabeledEditProfit, LabeledEditTax, LabeledEditTotProfit, LabeledEditTotTax,
+                           LabeledEditTotNetProfit})
+        box->setFocusPolicy(Qt::ClickFocus);
+}
+
+// Alt+Backspace is the window's step back even while a stake is being typed:
+// the stake boxes' editors must not claim it for themselves (as an undo).
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Backspace && key->modifiers() == Qt::AltModifier) return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TMainForm::ConnectHandlers() {
+    auto onClick = [this](QAbstractButton* button, void (TMainForm::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, [this, handler] { Guarded(handler); });
+    };
+    onClick(ButtonBanker, &TMainForm::ButtonBankerClick);
+    onClick(ButtonPlayer, &TMainForm::ButtonPlayerClick);
+    onClick(ButtonTie, &TMainForm::ButtonTieClick);
+    onClick(ButtonClear, &TMainForm::ButtonClearClick);
+    onClick(ButtonTryBanker, &TMainForm::ButtonTryBankerClick);
+    onClick(ButtonTryPlayer, &TMainForm::ButtonTryPlayerClick);
+    onClick(ButtonTryFinish, &TMainForm::ButtonTryFinishClick);
+    onClick(SpeedButtonUseGrid, &TMainForm::SpeedButtonUseGridClick);
+    connect(ButtonBack, &QAbstractButton::clicked, ActionBack, &QAction::trigger);
+    connect(ActionBack, &QAction::triggered, this, [this] { Guarded(&TMainForm::ButtonBackClick); });
+
+    auto onSlide = [this](QSlider* slider, void (TMainForm::*handler)()) {
+        connect(slider, &QSlider::valueChanged, this, [this, handler] { Guarded(handler); });
+    };
+    onSlide(TrackBarMainRoad, &TMainForm::TrackBarMainRoadChange);
+    onSlide(TrackBarBigEyeRoad, &TMainForm::TrackBarBigEyeRoadChange);
+    onSlide(TrackBarSmallRoad, &TMainForm::TrackBarSmallRoadChange);
+    onSlide(TrackBarCockroachRoad, &TMainForm::TrackBarCockRoachRoadChange);
+}
+
+}  // namespace drevanto
