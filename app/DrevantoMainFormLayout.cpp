@@ -378,22 +378,14 @@ void TMainForm::BuildGrid() {
     PanelButton->Place(StringGridGame, QRect(552, 8, 201, 138), AnchorAll);
 }
 
+// The stake boxes, the outcome buttons, then the trial and system groups; the
+// profit boxes are read-only and the ledger is left out.
 void TMainForm::SetTabOrder() {
-    QWidget::setTabOrder(ComboBoxBetBanker, ComboBoxBetPlayer);
-    QWidget::setTabOrder(ComboBoxBetPlayer, ComboBoxBetTie);
-    QWidget::setTabOrder(ComboBoxBetTie, ButtonBanker);
-    QWidget::setTabOrder(ButtonBanker, ButtonPlayer);
-    QWidget::setTabOrder(ButtonPlayer, ButtonTie);
-    QWidget::setTabOrder(ButtonTie, ButtonBack);
-    QWidget::setTabOrder(ButtonBack, ButtonClear);
-    QWidget::setTabOrder(ButtonClear, ButtonTryBanker);  // the profit boxes are read-only
-    QWidget::setTabOrder(ButtonTryBanker, ButtonTryPlayer);
-    QWidget::setTabOrder(ButtonTryPlayer, ButtonTryFinish);
-    QWidget::setTabOrder(ButtonTryFinish, ButtonSave);
-    QWidget::setTabOrder(ButtonSave, ButtonLoad);
-    QWidget::setTabOrder(ButtonLoad, ButtonPrint);
-    QWidget::setTabOrder(ButtonPrint, SpeedButtonUseGrid);
-    QWidget::setTabOrder(SpeedButtonUseGrid, ButtonSetup);
+    QWidget* const chain[] = {ComboBoxBetBanker, ComboBoxBetPlayer, ComboBoxBetTie,     ButtonBanker,
+                              ButtonPlayer,      ButtonTie,         ButtonBack,         ButtonClear,
+                              ButtonTryBanker,   ButtonTryPlayer,   ButtonTryFinish,    ButtonSave,
+                              ButtonLoad,        ButtonPrint,       SpeedButtonUseGrid, ButtonSetup};
+    for (std::size_t i = 0; i + 1 < std::size(chain); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
     for (QLineEdit* box : {LabeledEditProfit, LabeledEditTax, LabeledEditTotProfit, LabeledEditTotTax,
                            LabeledEditTotNetProfit})
         box->setFocusPolicy(Qt::ClickFocus);
