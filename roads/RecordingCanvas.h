@@ -33,7 +33,6 @@ public:
     void Line(int x1, int y1, int x2, int y2) override;
 
     const std::vector<CanvasOp>& Ops() const { return ops_; }
-    void ClearOps() { ops_.clear(); }
 
 private:
     void Add(CanvasOp::Kind kind, int x1, int y1, int x2, int y2);
