@@ -259,16 +259,17 @@ void TMainForm::CalOthersRoad() {
 
 void TMainForm::CleanImage(RoadImage* image, int cellSize, int cellGap) {
     ::drevanto::CleanImage(image->Surface(), cellSize, cellGap, SpeedButtonUseGrid->isChecked());
-    image->Drawn(BeadCell{}, cellSize);
+    image->update();
+}
+
+QScrollArea* TMainForm::ScrollBoxOf(const RoadImage* image) const {
+    if (image == ImageMainRoad) return ScrollBoxMainRoad;
+    if (image == ImageBigEyeRoad) return ScrollBoxBigEyeRoad;
+    if (image == ImageSmallRoad) return ScrollBoxSmallRoad;
+    return ScrollBoxCockroachRoad;
 }
 
 namespace {
-
-QScrollArea* ScrollAreaOf(QWidget* image) {
-    for (QWidget* w = image->parentWidget(); w != nullptr; w = w->parentWidget())
-        if (auto* area = qobject_cast<QScrollArea*>(w)) return area;
-    return nullptr;
-}
 
 // Whether the scroll area shows any part of the cell.
 bool ShowsCell(const QScrollArea* area, const BeadCell& cell, int cellSize) {
@@ -281,19 +282,21 @@ bool ShowsCell(const QScrollArea* area, const BeadCell& cell, int cellSize) {
 
 void TMainForm::DrawGameResult(RoadImage* image, const std::string& road, int cellSize, int cellGap,
                                bool mainRoad) {
-    QScrollArea* area = ScrollAreaOf(image);
+    QScrollArea* area = ScrollBoxOf(image);
     const BeadCell before = image->NewestBead();
-    const bool following =
-        area != nullptr && (!before.present || ShowsCell(area, before, image->NewestBeadSize()));
+    const bool following = !before.present || ShowsCell(area, before, image->NewestBeadSize());
 
-    const RoadStyle style{SpeedButtonUseGrid->isChecked(), RoadPalette};
-    ::drevanto::DrawGameResult(image->Surface(), road,
-                               mainRoad ? std::string_view(WinLose) : std::string_view(), cellSize, cellGap,
-                               mainRoad, style);
-    const BeadCell after = LastBead(road, cellSize, cellGap);
-    image->Drawn(after, cellSize);
+    // Grow first so that the newest bead is never cut off, and so that the
+    // clearing whitens and grids the added strip too.
+    const RoadExtent extent = MeasureRoad(road, cellSize, cellGap);
+    image->GrowToFit(extent, cellSize);
+    CleanImage(image, cellSize, cellGap);
+    DrawBeads(image->Surface(), road, mainRoad ? std::string_view(WinLose) : std::string_view(), cellSize,
+              cellGap, mainRoad, RoadPalette);
+    image->Drawn(extent.last, cellSize);
 
     // The newest bead stays in sight while the user watches the end of the road.
+    const BeadCell& after = extent.last;
     if (following && after.present)
         area->ensureVisible(after.x + cellSize / 2, after.y + cellSize / 2, cellSize / 2 + cellGap + 1,
                             cellSize / 2 + cellGap + 1);

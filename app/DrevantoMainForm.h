@@ -5,7 +5,9 @@
 #include <string>
 
 #include "Color.h"
+#include "GameRecord.h"
 #include "LedgerModel.h"
+#include "RoadView.h"
 #include "Money.h"
 #include "Prompter.h"
 
@@ -25,13 +27,6 @@ namespace drevanto {
 
 class AnchoredPanel;
 class RoadImage;
-
-// Drawing parameters of one road: bead diameter and cell pitch, and the pixels
-// left between cells.
-struct RoadView {
-    int CellSize = 0;
-    int CellGap = 0;
-};
 
 // The main window: the record of the game, the ledger, the four roads and the
 // commands that change them.
@@ -176,6 +171,7 @@ private:
     // the program goes on.
     void Guarded(void (TMainForm::*handler)());
 
+    QScrollArea* ScrollBoxOf(const RoadImage* image) const;
     void SetTrialMode(bool on);
     bool ReadStakes(Money& banker, Money& player, Money& tie);
     void ReadRunningTotals(int gridRow, Money& profit, Money& tax) const;

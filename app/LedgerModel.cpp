@@ -44,20 +44,24 @@ void LedgerModel::SetCell(int gridRow, int column, const QString& text) {
     emit dataChanged(changed, changed, {Qt::DisplayRole});
 }
 
+void LedgerModel::SetRow(int gridRow, const Row& row) {
+    BodyRow(gridRow) = row;
+    emit dataChanged(index(gridRow - 1, 0), index(gridRow - 1, kLedgerColumnCount - 1), {Qt::DisplayRole});
+}
+
+void LedgerModel::ReplaceRows(std::vector<Row> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    if (rows_.empty()) rows_.resize(1);
+    endResetModel();
+}
+
 void LedgerModel::SetHeaderText(int column, const QString& text) {
     headers_.at(column) = text;
     emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
 QString LedgerModel::HeaderText(int column) const { return headers_.at(column); }
-
-const std::array<QString, kLedgerColumnCount>& LedgerModel::DefaultHeaderTexts() {
-    static const std::array<QString, kLedgerColumnCount> texts = {
-        QStringLiteral("利潤"), QStringLiteral("累積純利"), QStringLiteral("買莊"),
-        QStringLiteral("買閒"), QStringLiteral("買和"),     QStringLiteral("開出"),
-        QStringLiteral("抽水"), QStringLiteral("累積抽水"), QStringLiteral("累積利潤")};
-    return texts;
-}
 
 const std::array<int, kLedgerColumnCount>& LedgerModel::ColumnWidths() {
     static const std::array<int, kLedgerColumnCount> widths = {40, 54, 40, 40, 40, 40, 39, 54, 51};

@@ -5,21 +5,9 @@
 #include <array>
 #include <vector>
 
-namespace drevanto {
+#include "GameRecord.h"
 
-// Columns of the ledger, left to right.
-enum LedgerColumn {
-    ColProfit = 0,
-    ColTotNetProfit,
-    ColBetBanker,
-    ColBetPlayer,
-    ColBetTie,
-    ColResult,
-    ColTax,
-    ColTotTax,
-    ColTotProfit,
-    kLedgerColumnCount
-};
+namespace drevanto {
 
 // The ledger's table of texts. Its cells are the only store of the record's
 // money figures. Rows are counted as the grid counts them: row 0 is the header
@@ -27,7 +15,7 @@ enum LedgerColumn {
 class LedgerModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    using Row = std::array<QString, kLedgerColumnCount>;
+    using Row = LedgerRow;
 
     explicit LedgerModel(QObject* parent = nullptr);
 
@@ -38,11 +26,18 @@ public:
 
     QString Cell(int gridRow, int column) const;
     void SetCell(int gridRow, int column, const QString& text);
+    // A whole row at once, with one change signal.
+    const Row& RowAt(int gridRow) const { return BodyRow(gridRow); }
+    void SetRow(int gridRow, const Row& row);
+    // The body rows as they stand, and all of them replaced in one model
+    // reset (at least one row stays, blank, as the grid always shows one).
+    const std::vector<Row>& Rows() const { return rows_; }
+    void ReplaceRows(std::vector<Row> rows);
     void SetHeaderText(int column, const QString& text);
     QString HeaderText(int column) const;
 
     // The header texts, which also name the record file's sections.
-    static const std::array<QString, kLedgerColumnCount>& DefaultHeaderTexts();
+    static const Row& DefaultHeaderTexts() { return LedgerHeaderTexts(); }
     static const std::array<int, kLedgerColumnCount>& ColumnWidths();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

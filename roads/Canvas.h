@@ -12,6 +12,7 @@ public:
     virtual ~Canvas() = default;
 
     virtual void SetPenColor(Color color) = 0;
+    virtual Color PenColor() const = 0;
     virtual void SetPenWidth(int width) = 0;
     virtual int PenWidth() const = 0;
     virtual void SetBrushColor(Color color) = 0;
@@ -24,10 +25,9 @@ public:
     // Move to (x1, y1), then draw to (x2, y2).
     virtual void Line(int x1, int y1, int x2, int y2) = 0;
 
+    // The size of the surface (a picture's bitmap, a printer's printable area).
     virtual int Width() const = 0;
     virtual int Height() const = 0;
-    virtual void SetWidth(int width) = 0;
-    virtual void SetHeight(int height) = 0;
 };
 
 }  // namespace drevanto

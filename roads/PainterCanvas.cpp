@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
-#include <cstdlib>
 
 namespace drevanto {
 
@@ -50,39 +49,6 @@ void PainterCanvas::Line(int x1, int y1, int x2, int y2) {
     // The flat cap ends the stroke where the end pixel begins, so that pixel
     // is left out.
     painter_.drawLine(QLineF(x1, y1, x2, y2));
-}
-
-void PainterCanvas::Replay(const CanvasOp& op) {
-    SetPenColor(op.pen);
-    SetPenWidth(op.penWidth);
-    SetBrushColor(op.brush);
-    switch (op.kind) {
-        case CanvasOp::Kind::Rectangle:
-            Rectangle(op.x1, op.y1, op.x2, op.y2);
-            break;
-        case CanvasOp::Kind::Ellipse:
-            Ellipse(op.x1, op.y1, op.x2, op.y2);
-            break;
-        case CanvasOp::Kind::Line:
-            Line(op.x1, op.y1, op.x2, op.y2);
-            break;
-    }
-}
-
-QRect OpBounds(const CanvasOp& op) {
-    const int reach = std::abs(op.penWidth) / 2 + 2;
-    const int left = std::min(op.x1, op.x2), right = std::max(op.x1, op.x2);
-    const int top = std::min(op.y1, op.y2), bottom = std::max(op.y1, op.y2);
-    return QRect(QPoint(left - reach, top - reach), QPoint(right + reach, bottom + reach));
-}
-
-void PaintOps(QPainter& painter, const std::vector<CanvasOp>& ops, const QRect& exposed) {
-    painter.save();
-    painter.setClipRect(exposed);
-    PainterCanvas canvas(painter, exposed.right() + 1, exposed.bottom() + 1);
-    for (const CanvasOp& op : ops)
-        if (OpBounds(op).intersects(exposed)) canvas.Replay(op);
-    painter.restore();
 }
 
 }  // namespace drevanto

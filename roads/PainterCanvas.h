@@ -1,9 +1,5 @@
 #pragma once
 
-#include <QRect>
-#include <vector>
-
-#include "RecordingCanvas.h"
 #include "StatefulCanvas.h"
 
 class QPainter;
@@ -22,19 +18,10 @@ public:
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void Line(int x1, int y1, int x2, int y2) override;
 
-    // Draws one recorded operation with the pen and brush it was recorded with.
-    void Replay(const CanvasOp& op);
-
 private:
     void Apply();
 
     QPainter& painter_;
 };
-
-// The area an operation can paint, its pen included.
-QRect OpBounds(const CanvasOp& op);
-
-// Replays the operations that touch the exposed rectangle, in their order.
-void PaintOps(QPainter& painter, const std::vector<CanvasOp>& ops, const QRect& exposed);
 
 }  // namespace drevanto

@@ -5,25 +5,6 @@
 
 namespace drevanto {
 
-int RoundHalfEven(long long numerator, long long denominator) {
-    if (denominator == 0) return 0;
-    if (denominator < 0) {
-        numerator = -numerator;
-        denominator = -denominator;
-    }
-    // Floor division, so the remainder is in [0, denominator) for either sign.
-    long long quotient = numerator / denominator;
-    long long remainder = numerator % denominator;
-    if (remainder < 0) {
-        --quotient;
-        remainder += denominator;
-    }
-    // remainder against denominator - remainder: no doubling, so no overflow.
-    const long long rest = denominator - remainder;
-    if (remainder > rest || (remainder == rest && quotient % 2 != 0)) ++quotient;
-    return static_cast<int>(quotient);
-}
-
 namespace {
 
 // Walks the road the way it is laid out on the board: every change of result
@@ -131,49 +112,45 @@ void CleanImage(Canvas& canvas, int cellSize, int cellGap, bool useGrid) {
     canvas.SetPenWidth(savedPenWidth);
 }
 
-void GrowToFit(Canvas& canvas, std::string_view road, int cellSize, int cellGap) {
-    if (cellSize <= 0) return;
-    bool any = false;
-    int maxX = 0;
-    int maxY = 0;
+RoadExtent MeasureRoad(std::string_view road, int cellSize, int cellGap) {
+    RoadExtent extent;
     WalkRoad(
         road, cellSize + cellGap,
         [&](std::size_t, char, int x, int y) {
-            maxX = any ? std::max(maxX, x) : x;
-            maxY = any ? std::max(maxY, y) : y;
-            any = true;
+            extent.maxX = extent.last.present ? std::max(extent.maxX, x) : x;
+            extent.maxY = extent.last.present ? std::max(extent.maxY, y) : y;
+            extent.last = BeadCell{true, x, y};
         },
         [](int, int, int) {});
-    if (!any) return;
+    return extent;
+}
 
-    // Only touch the canvas when it really grows: a real image re-lays out
-    // its scroll area on every size change.
-    const int height = GrownSize(canvas.Height(), static_cast<long long>(maxY) + cellSize, cellSize);
-    if (height != canvas.Height()) canvas.SetHeight(height);
-    const int width = GrownSize(canvas.Width(), static_cast<long long>(maxX) + cellSize, cellSize);
-    if (width != canvas.Width()) canvas.SetWidth(width);
+PictureSize FittedSize(PictureSize current, const RoadExtent& extent, int cellSize) {
+    if (cellSize <= 0 || !extent.last.present) return current;
+    return PictureSize{GrownSize(current.width, static_cast<long long>(extent.maxX) + cellSize, cellSize),
+                       GrownSize(current.height, static_cast<long long>(extent.maxY) + cellSize, cellSize)};
+}
+
+void GrowToFit(StatefulCanvas& canvas, std::string_view road, int cellSize, int cellGap) {
+    if (cellSize <= 0) return;
+    const PictureSize size =
+        FittedSize({canvas.Width(), canvas.Height()}, MeasureRoad(road, cellSize, cellGap), cellSize);
+    canvas.Resize(size.width, size.height);
 }
 
 BeadCell LastBead(std::string_view road, int cellSize, int cellGap) {
-    BeadCell cell;
-    WalkRoad(
-        road, cellSize + cellGap,
-        [&](std::size_t, char, int x, int y) {
-            cell = BeadCell{true, x, y};
-        },
-        [](int, int, int) {});
-    return cell;
+    return MeasureRoad(road, cellSize, cellGap).last;
 }
 
 void DrawGameResult(Canvas& canvas, std::string_view road, std::string_view winLose, int cellSize,
                     int cellGap, bool mainRoad, const RoadStyle& style) {
-    // Grow first so that the newest bead is never cut off, and so that the
-    // clearing below whitens and grids the added strip too.
-    GrowToFit(canvas, road, cellSize, cellGap);
     CleanImage(canvas, cellSize, cellGap, style.useGrid);
+    DrawBeads(canvas, road, winLose, cellSize, cellGap, mainRoad, style.palette);
+}
 
+void DrawBeads(Canvas& canvas, std::string_view road, std::string_view winLose, int cellSize, int cellGap,
+               bool mainRoad, const RoadPalette& palette) {
     const CellGeometry cell(cellSize);
-    const RoadPalette& palette = style.palette;
     auto drawRing = [&](std::size_t j, char c, int x, int y) {
         canvas.SetPenColor(RingColor(c, j, winLose, palette));
         canvas.SetPenWidth(cell.ringPen);

@@ -3,10 +3,50 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cstdlib>
 
 #include "PainterCanvas.h"
 
 namespace drevanto {
+
+namespace {
+
+// The area an operation can paint, its pen included.
+QRect OpBounds(const CanvasOp& op) {
+    const int reach = std::abs(op.penWidth) / 2 + 2;
+    const int left = std::min(op.x1, op.x2), right = std::max(op.x1, op.x2);
+    const int top = std::min(op.y1, op.y2), bottom = std::max(op.y1, op.y2);
+    return QRect(QPoint(left - reach, top - reach), QPoint(right + reach, bottom + reach));
+}
+
+void Replay(Canvas& canvas, const CanvasOp& op) {
+    canvas.SetPenColor(op.pen);
+    canvas.SetPenWidth(op.penWidth);
+    canvas.SetBrushColor(op.brush);
+    switch (op.kind) {
+        case CanvasOp::Kind::Rectangle:
+            canvas.Rectangle(op.x1, op.y1, op.x2, op.y2);
+            break;
+        case CanvasOp::Kind::Ellipse:
+            canvas.Ellipse(op.x1, op.y1, op.x2, op.y2);
+            break;
+        case CanvasOp::Kind::Line:
+            canvas.Line(op.x1, op.y1, op.x2, op.y2);
+            break;
+    }
+}
+
+}  // namespace
+
+void PaintOps(QPainter& painter, const std::vector<CanvasOp>& ops, const QRect& exposed) {
+    painter.save();
+    painter.setClipRect(exposed);
+    PainterCanvas canvas(painter, exposed.right() + 1, exposed.bottom() + 1);
+    for (const CanvasOp& op : ops)
+        if (OpBounds(op).intersects(exposed)) Replay(canvas, op);
+    painter.restore();
+}
 
 RoadImage::RoadImage(int width, int height, QWidget* parent) : QWidget(parent), canvas_(width, height) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -17,6 +57,11 @@ RoadImage::RoadImage(int width, int height, QWidget* parent) : QWidget(parent), 
     canvas_.SetPenColor(kBlack);
     canvas_.SetPenWidth(1);
     setFixedSize(width, height);
+}
+
+void RoadImage::GrowToFit(const RoadExtent& extent, int cellSize) {
+    const PictureSize size = FittedSize({canvas_.Width(), canvas_.Height()}, extent, cellSize);
+    canvas_.Resize(size.width, size.height);
 }
 
 void RoadImage::Drawn(const BeadCell& newest, int cellSize) {

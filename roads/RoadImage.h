@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QWidget>
+#include <string_view>
+#include <vector>
 
 #include "RecordingCanvas.h"
 #include "RoadDrawing.h"
@@ -18,6 +20,9 @@ public:
 
     // The surface to draw on; call Drawn() when the drawing is complete.
     Canvas& Surface() { return canvas_; }
+    // Grows the picture (never shrinking) so the whole road fits; the
+    // drawing that follows whitens and grids the added strip too.
+    void GrowToFit(const RoadExtent& extent, int cellSize);
     const RecordingCanvas& Recording() const { return canvas_; }
     // Fits the widget to the surface's size and repaints it; newest is where
     // the drawing put its newest bead, cellSize that bead's size.
@@ -36,5 +41,9 @@ private:
     BeadCell newest_;
     int newestSize_ = 0;
 };
+
+// Replays recorded operations that touch the exposed rectangle, in their
+// order, each with the pen and brush it was recorded with.
+void PaintOps(QPainter& painter, const std::vector<CanvasOp>& ops, const QRect& exposed);
 
 }  // namespace drevanto

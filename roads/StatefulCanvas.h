@@ -11,17 +11,20 @@ public:
     StatefulCanvas(int width, int height) : width_(width), height_(height) {}
 
     void SetPenColor(Color color) override { pen_ = color; }
+    Color PenColor() const override { return pen_; }
     void SetPenWidth(int width) override { penWidth_ = width; }
     int PenWidth() const override { return penWidth_; }
     void SetBrushColor(Color color) override { brush_ = color; }
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
-    void SetWidth(int width) override { width_ = width; }
-    void SetHeight(int height) override { height_ = height; }
+    // Only a picture can change its size; the drawing itself never does.
+    void Resize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
 
 protected:
-    Color PenColor() const { return pen_; }
     Color BrushColor() const { return brush_; }
 
 private:

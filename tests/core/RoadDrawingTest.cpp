@@ -34,6 +34,13 @@ std::vector<CanvasOp> OfKind(const RecordingCanvas& canvas, Kind kind) {
     return ops;
 }
 
+// A road picture's drawing: it grows to fit the road, then draws it.
+void DrawPicture(RecordingCanvas& canvas, std::string_view road, std::string_view winLose, int cellSize,
+                 int cellGap, bool mainRoad, const RoadStyle& style) {
+    GrowToFit(canvas, road, cellSize, cellGap);
+    DrawGameResult(canvas, road, winLose, cellSize, cellGap, mainRoad, style);
+}
+
 CanvasOp WhiteRect(int width, int height, int penWidth = 1) {
     return {Kind::Rectangle, 0, 0, width, height, kWhite, penWidth, kWhite};
 }
@@ -155,7 +162,7 @@ TEST(CleanImageTest, GridOffLeavesOnlyTheWhiteRectangle) {
     CleanImage(canvas, 25, 2, false);
     EXPECT_EQ(canvas.Ops(), std::vector<CanvasOp>{WhiteRect(1500, 800)});
 
-    DrawGameResult(canvas, "", "", 25, 2, true, kNoGrid);
+    DrawPicture(canvas, "", "", 25, 2, true, kNoGrid);
     EXPECT_EQ(canvas.Ops(), std::vector<CanvasOp>{WhiteRect(1500, 800)});
 }
 
@@ -172,7 +179,7 @@ TEST(CleanImageTest, EmptyRoadIsTheCleanImage) {
     RecordingCanvas cleaned(800, 500);
     CleanImage(cleaned, 12, 2, true);
     RecordingCanvas drawn(800, 500);
-    DrawGameResult(drawn, "", "", 12, 2, false, kGrid);
+    DrawPicture(drawn, "", "", 12, 2, false, kGrid);
     EXPECT_EQ(drawn.Ops(), cleaned.Ops());
 }
 
@@ -180,7 +187,7 @@ TEST(CleanImageTest, EmptyRoadIsTheCleanImage) {
 
 TEST(DrawGameResultTest, MainRoadWorkedExample) {
     RecordingCanvas canvas(1500, 800);
-    DrawGameResult(canvas, "BBPTP", "WLWTL", 25, 2, true, kNoGrid);
+    DrawPicture(canvas, "BBPTP", "WLWTL", 25, 2, true, kNoGrid);
     const std::vector<CanvasOp> expected = {
         WhiteRect(1500, 800),
         Ring(1, 1, 24, 24, kPalette.BankerWin, 5),
@@ -194,7 +201,7 @@ TEST(DrawGameResultTest, MainRoadWorkedExample) {
 
 TEST(DrawGameResultTest, DerivedRoadWorkedExample) {
     RecordingCanvas canvas(800, 500);
-    DrawGameResult(canvas, "BPPPB", "", 12, 2, false, kNoGrid);
+    DrawPicture(canvas, "BPPPB", "", 12, 2, false, kNoGrid);
     const Color b = kPalette.Banker;
     const Color p = kPalette.Player;
     const std::vector<CanvasOp> expected = {
@@ -235,7 +242,7 @@ TEST(DrawGameResultTest, TieMarksGoInTheCellOfTheLastBead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingCanvas canvas(1500, 800);
-        DrawGameResult(canvas, c.road, "", 25, 2, true, kNoGrid);
+        DrawPicture(canvas, c.road, "", 25, 2, true, kNoGrid);
         EXPECT_EQ(Boxes(OfKind(canvas, Kind::Ellipse)), c.rings);
         EXPECT_EQ(Boxes(OfKind(canvas, Kind::Line)), c.marks);
     }
@@ -255,7 +262,7 @@ TEST(DrawGameResultTest, RoundedGeometryForMainRoadCellSizes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.s);
         RecordingCanvas canvas(1500, 800);
-        DrawGameResult(canvas, "BTTT", "T", c.s, 2, true, kNoGrid);
+        DrawPicture(canvas, "BTTT", "T", c.s, 2, true, kNoGrid);
         std::vector<CanvasOp> expected = {WhiteRect(1500, 800),
                                           Ring(c.a, c.a, c.b, c.b, kPalette.Banker, c.ringPen)};
         for (const auto& y : c.markY)
@@ -268,7 +275,7 @@ TEST(DrawGameResultTest, DiscPenWidthIsATenthOfTheCell) {
     const int cases[][2] = {{5, 0}, {12, 1}, {15, 2}, {25, 2}, {30, 3}};
     for (const auto& [s, width] : cases) {
         RecordingCanvas canvas(800, 500);
-        DrawGameResult(canvas, "P", "", s, 2, false, kNoGrid);
+        DrawPicture(canvas, "P", "", s, 2, false, kNoGrid);
         const std::vector<CanvasOp> discs = OfKind(canvas, Kind::Ellipse);
         ASSERT_EQ(discs.size(), 1u);
         EXPECT_EQ(discs[0], Disc(0, 0, s, s, kPalette.Player, width)) << "s = " << s;
@@ -302,7 +309,7 @@ TEST(DrawGameResultTest, RingColourFollowsResultAndMark) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingCanvas canvas(1500, 800);
-        DrawGameResult(canvas, c.road, c.winLose, 25, 2, true, kNoGrid);
+        DrawPicture(canvas, c.road, c.winLose, 25, 2, true, kNoGrid);
         std::vector<Color> colours;
         for (const CanvasOp& ring : OfKind(canvas, Kind::Ellipse)) {
             EXPECT_EQ(ring.brush, kWhite);
@@ -314,7 +321,7 @@ TEST(DrawGameResultTest, RingColourFollowsResultAndMark) {
 
 TEST(DrawGameResultTest, DerivedDiscsIgnoreTheMarks) {
     RecordingCanvas canvas(800, 500);
-    DrawGameResult(canvas, "BPX", "WLW", 12, 2, false, kNoGrid);
+    DrawPicture(canvas, "BPX", "WLW", 12, 2, false, kNoGrid);
     const std::vector<CanvasOp> expected = {
         WhiteRect(800, 500),
         Disc(0, 0, 12, 12, kPalette.Banker, 1),
@@ -351,7 +358,7 @@ TEST(RoadGrowthTest, LongColumnGrowsTheHeightByWholeCells) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.results);
         RecordingCanvas canvas(1500, 800);
-        DrawGameResult(canvas, std::string(c.results, 'B'), "", 25, 2, true, kGrid);
+        DrawPicture(canvas, std::string(c.results, 'B'), "", 25, 2, true, kGrid);
         EXPECT_EQ(canvas.Height(), c.height);
         EXPECT_EQ(canvas.Width(), 1500);
         ExpectEveryBeadInside(canvas);
@@ -360,21 +367,21 @@ TEST(RoadGrowthTest, LongColumnGrowsTheHeightByWholeCells) {
 
 TEST(RoadGrowthTest, ManyColumnsGrowTheWidth) {
     RecordingCanvas main(1500, 800);
-    DrawGameResult(main, Alternating(80), "", 25, 2, true, kNoGrid);
+    DrawPicture(main, Alternating(80), "", 25, 2, true, kNoGrid);
     EXPECT_EQ(main.Width(), 2175);  // column 80 at x = 2133 needs 2158
     EXPECT_EQ(main.Height(), 800);
     EXPECT_EQ(OfKind(main, Kind::Ellipse).back(), Ring(2134, 1, 2157, 24, kPalette.Player, 5));
     ExpectEveryBeadInside(main);
 
     RecordingCanvas derived(800, 500);
-    DrawGameResult(derived, Alternating(80), "", 12, 2, false, kNoGrid);
+    DrawPicture(derived, Alternating(80), "", 12, 2, false, kNoGrid);
     EXPECT_EQ(derived.Width(), 1124);  // column 80 at x = 1106 needs 1118
     ExpectEveryBeadInside(derived);
 }
 
 TEST(RoadGrowthTest, GrownAreaIsClearedAndGridded) {
     RecordingCanvas canvas(1500, 800);
-    DrawGameResult(canvas, std::string(40, 'B'), "", 25, 2, true, kGrid);
+    DrawPicture(canvas, std::string(40, 'B'), "", 25, 2, true, kGrid);
     ASSERT_EQ(canvas.Height(), 1100);
     EXPECT_EQ(canvas.Ops().front(), WhiteRect(1500, 1100));
 
@@ -391,15 +398,15 @@ TEST(RoadGrowthTest, GrownAreaIsClearedAndGridded) {
 
 TEST(RoadGrowthTest, NeverShrinks) {
     RecordingCanvas large(3000, 2000);
-    DrawGameResult(large, std::string(40, 'B'), "", 25, 2, true, kNoGrid);
+    DrawPicture(large, std::string(40, 'B'), "", 25, 2, true, kNoGrid);
     EXPECT_EQ(large.Width(), 3000);
     EXPECT_EQ(large.Height(), 2000);
 
     RecordingCanvas canvas(1500, 800);
-    DrawGameResult(canvas, std::string(40, 'B') + Alternating(80), "", 25, 2, true, kNoGrid);
+    DrawPicture(canvas, std::string(40, 'B') + Alternating(80), "", 25, 2, true, kNoGrid);
     const int width = canvas.Width();
     const int height = canvas.Height();
-    DrawGameResult(canvas, "B", "", 25, 2, true, kNoGrid);
+    DrawPicture(canvas, "B", "", 25, 2, true, kNoGrid);
     EXPECT_EQ(canvas.Width(), width);
     EXPECT_EQ(canvas.Height(), height);
     EXPECT_EQ(canvas.Ops().front(), WhiteRect(width, height, 5));  // the last ring's pen

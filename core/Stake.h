@@ -3,7 +3,9 @@
 #include <QString>
 #include <cstdint>
 
+#include "Color.h"
 #include "Money.h"
+#include "Parsed.h"
 
 namespace drevanto {
 
@@ -14,6 +16,15 @@ namespace drevanto {
 // text, letters, a decimal point, a thousands separator, a trailing space, a
 // value outside the 32-bit range - gives 0.
 std::int32_t StakeTextToInt(const QString& text);
+
+// The same grammar without a fallback: the value, not a number, or a number
+// outside 32 bits.
+Parsed<std::int32_t> ParseInt32(const QString& text);
+
+// A colour read from the settings file: the same 32-bit integer grammar, the
+// 32 bits taken as 0x00BBGGRR (or a system colour); anything else gives the
+// fallback, since 0 is a real colour (black).
+Color ColorFromText(const QString& text, Color fallback);
 
 // The stake as Money: the whole number of units times kMoneyScale.
 Money StakeFromText(const QString& text);

@@ -5,6 +5,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "ErrorText.h"
+#include "Parsed.h"
+
 namespace drevanto {
 
 // An amount of money as a signed count of ten-thousandths of a unit. Stakes are
@@ -13,18 +16,16 @@ using Money = std::int64_t;
 
 inline constexpr Money kMoneyScale = 10000;  // ten-thousandths per unit
 
-// Raised when a text cannot be read back as Money. what() is the message shown
-// to the user (without the closing full stop, which the error box adds).
-class ConversionError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The ledger's text form: optional minus sign, integer digits without
 // separators, then - only if the fraction is not zero - the decimal separator
 // and at most four fraction digits with trailing zeros dropped. No exponent.
 QString MoneyToText(Money value, QChar decimalSeparator);
 QString MoneyToText(Money value);  // the separator of QLocale::system()
+
+// Reads a text back as Money without throwing: the value, or why it is not one
+// (not a number at all, or a number outside Money).
+Parsed<Money> ParseMoney(const QString& text, QChar decimalSeparator);
 
 // Reads a text back as Money: optional spaces, optional sign, digits, optionally
 // the separator and more digits, optionally an exponent (E or e, optional sign,

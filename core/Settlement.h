@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "Money.h"
+#include "Rounding.h"
 
 namespace drevanto {
 
@@ -18,10 +19,6 @@ struct Settlement {
 // Settles the stakes on Banker, Player and Tie for the outcome 'B', 'P' or 'T'.
 // Any other outcome code is settled as a Player hand.
 Settlement Settle(char outcome, Money banker, Money player, Money tie);
-
-// Money multiplied by numerator/denominator, rounded to the nearest
-// ten-thousandth with halves to even (used for the 5 % commission).
-Money MulDivHalfEven(Money value, std::int64_t numerator, std::int64_t denominator);
 
 // The confirmation question shown before a hand is recorded; the CR/LF pieces
 // are exactly those the question has always had (a lone LF before the Tie line

@@ -29,45 +29,58 @@ qsizetype HexPrefixLength(const QString& text, qsizetype pos) {
     return 0;
 }
 
+using Result = Parsed<std::int32_t>;
+
 // The rest of the text as a hexadecimal 32-bit pattern; a pattern with the
 // top bit set comes out negative, as the stake boxes have always taken it.
-std::int32_t HexToInt(const QString& text, qsizetype pos) {
-    if (pos >= text.size()) return 0;
+Result HexToInt(const QString& text, qsizetype pos) {
+    if (pos >= text.size()) return Result::Failure(ParseFailure::NotANumber);
     std::uint64_t value = 0;
+    bool tooLarge = false;
     for (; pos < text.size(); ++pos) {
         const auto digit = HexDigitValue(text[pos]);
-        if (!digit) return 0;
-        value = value * 16 + std::uint64_t(*digit);
-        if (value > kUint32Max) return 0;
+        if (!digit) return Result::Failure(ParseFailure::NotANumber);
+        if (!tooLarge) value = value * 16 + std::uint64_t(*digit);
+        tooLarge = tooLarge || value > kUint32Max;
     }
-    return std::int32_t(std::uint32_t(value));
+    if (tooLarge) return Result::Failure(ParseFailure::OutOfRange);
+    return Result::Success(std::int32_t(std::uint32_t(value)));
 }
 
 // The rest of the text as an optionally signed decimal that must fit 32 bits.
-std::int32_t DecimalToInt(const QString& text, qsizetype pos) {
+Result DecimalToInt(const QString& text, qsizetype pos) {
     bool negative = false;
     if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) {
         negative = text[pos] == u'-';
         ++pos;
     }
-    if (pos >= text.size()) return 0;
+    if (pos >= text.size()) return Result::Failure(ParseFailure::NotANumber);
     const std::int64_t limit = negative ? kInt32Max + 1 : kInt32Max;
     std::int64_t value = 0;
+    bool tooLarge = false;
     for (; pos < text.size(); ++pos) {
-        if (!IsDecimalDigit(text[pos])) return 0;
-        value = value * 10 + (text[pos].unicode() - u'0');
-        if (value > limit) return 0;
+        if (!IsDecimalDigit(text[pos])) return Result::Failure(ParseFailure::NotANumber);
+        if (!tooLarge) value = value * 10 + (text[pos].unicode() - u'0');
+        tooLarge = tooLarge || value > limit;
     }
-    return std::int32_t(negative ? -value : value);
+    if (tooLarge) return Result::Failure(ParseFailure::OutOfRange);
+    return Result::Success(std::int32_t(negative ? -value : value));
 }
 
 }  // namespace
 
-std::int32_t StakeTextToInt(const QString& text) {
+Parsed<std::int32_t> ParseInt32(const QString& text) {
     qsizetype pos = 0;
     while (pos < text.size() && text[pos] == u' ') ++pos;
     if (const qsizetype prefix = HexPrefixLength(text, pos)) return HexToInt(text, pos + prefix);
     return DecimalToInt(text, pos);
+}
+
+std::int32_t StakeTextToInt(const QString& text) { return ParseInt32(text).ValueOr(0); }
+
+Color ColorFromText(const QString& text, Color fallback) {
+    const Parsed<std::int32_t> parsed = ParseInt32(text);
+    return parsed.ok() ? Color(std::uint32_t(parsed.value)) : fallback;
 }
 
 Money StakeFromText(const QString& text) { return Money(StakeTextToInt(text)) * kMoneyScale; }

@@ -55,25 +55,6 @@ Settlement Settle(char outcome, Money banker, Money player, Money tie) {
     }
 }
 
-// Worked in 128 bits so the product is exact; the quotient goes to the nearest
-// ten-thousandth and halves to the even neighbour, as the ledger requires.
-Money MulDivHalfEven(Money value, std::int64_t numerator, std::int64_t denominator) {
-    if (denominator == 0) throw std::domain_error("MulDivHalfEven: zero denominator");
-    __int128 product = __int128(value) * numerator;
-    __int128 divisor = denominator;
-    if (divisor < 0) {
-        product = -product;
-        divisor = -divisor;
-    }
-    __int128 quotient = product / divisor;
-    const __int128 remainder = product % divisor;  // carries the sign of product
-    const __int128 twice = 2 * (remainder < 0 ? -remainder : remainder);
-    if (twice > divisor || (twice == divisor && quotient % 2 != 0)) quotient += product < 0 ? -1 : 1;
-    if (quotient > std::numeric_limits<Money>::max() || quotient < std::numeric_limits<Money>::min())
-        throw std::overflow_error("MulDivHalfEven: result outside Money");
-    return Money(quotient);
-}
-
 QString ConfirmationText(Money banker, Money player, Money tie, QChar decimalSeparator) {
     // The line breaks are uneven on purpose: this is the question as it has
     // always been shown, a lone LF before the Tie line and a closing CR.

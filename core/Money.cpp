@@ -1,5 +1,7 @@
 #include "Money.h"
 
+#include "ErrorText.h"
+
 #include <QLocale>
 #include <algorithm>
 #include <cstdint>
@@ -23,14 +25,6 @@ constexpr std::int64_t kExponentCap = 1'000'000'000'000;
 std::uint64_t Magnitude(Money value) { return value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value); }
 
 bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
-[[noreturn]] void ThrowNotANumber(const QString& text) {
-    throw ConversionError(QStringLiteral("'%1' is not a valid number").arg(text).toStdString());
-}
-
-[[noreturn]] void ThrowOutOfRange(const QString& text) {
-    throw ConversionError(QStringLiteral("'%1' is out of range").arg(text).toStdString());
-}
 
 // A decimal number as read: value = (-1 if negative) * digits * 10^exponent,
 // where exponent counts in ten-thousandths (already shifted by four places).
@@ -95,31 +89,30 @@ std::int64_t ReadExponentDigits(Scanner& in, bool& any) {
     return value;
 }
 
-// Parses the whole text by the ledger's grammar, or throws.
-Decimal Parse(const QString& text, QChar separator) {
+// Parses the whole text by the ledger's grammar; false when it does not fit.
+bool Parse(const QString& text, QChar separator, Decimal& d) {
     Scanner in(text);
-    Decimal d;
     in.SkipSpaces();
     d.negative = in.ReadSign();
     qsizetype mantissaDigits = in.ReadDigits(d.digits);
     qsizetype fractionDigits = 0;
     if (in.Accept(separator)) fractionDigits = in.ReadDigits(d.digits);
     mantissaDigits += fractionDigits;
-    if (mantissaDigits == 0) ThrowNotANumber(text);
+    if (mantissaDigits == 0) return false;
 
     std::int64_t exponent = 0;
     if (in.Accept(u'e') || in.Accept(u'E')) {
         const bool negativeExponent = in.ReadSign();
         bool any = false;
         exponent = ReadExponentDigits(in, any);
-        if (!any) ThrowNotANumber(text);
+        if (!any) return false;
         if (negativeExponent) exponent = -exponent;
     }
     in.SkipSpaces();
-    if (!in.AtEnd()) ThrowNotANumber(text);
+    if (!in.AtEnd()) return false;
 
     d.exponent = exponent - std::int64_t(fractionDigits) + 4;
-    return d;
+    return true;
 }
 
 // Drops leading zeros (they carry no value) and trailing zeros (moved into the
@@ -186,15 +179,25 @@ QString MoneyToText(Money value, QChar decimalSeparator) {
 
 QString MoneyToText(Money value) { return MoneyToText(value, SystemDecimalSeparator()); }
 
-Money TextToMoney(const QString& text, QChar decimalSeparator) {
-    Decimal d = Parse(text, decimalSeparator);
+Parsed<Money> ParseMoney(const QString& text, QChar decimalSeparator) {
+    Decimal d;
+    if (!Parse(text, decimalSeparator, d)) return Parsed<Money>::Failure(ParseFailure::NotANumber);
     Normalise(d);
-    if (d.digits.empty()) return 0;
+    if (d.digits.empty()) return Parsed<Money>::Success(0);
     std::uint64_t magnitude = 0;
-    if (!RoundedMagnitude(d, magnitude)) ThrowOutOfRange(text);
-    if (magnitude > (d.negative ? kMaxNegative : kMaxPositive)) ThrowOutOfRange(text);
-    if (!d.negative) return Money(magnitude);
-    return magnitude == kMaxNegative ? std::numeric_limits<Money>::min() : -Money(magnitude);
+    if (!RoundedMagnitude(d, magnitude) || magnitude > (d.negative ? kMaxNegative : kMaxPositive))
+        return Parsed<Money>::Failure(ParseFailure::OutOfRange);
+    if (!d.negative) return Parsed<Money>::Success(Money(magnitude));
+    return Parsed<Money>::Success(magnitude == kMaxNegative ? std::numeric_limits<Money>::min()
+                                                            : -Money(magnitude));
+}
+
+Money TextToMoney(const QString& text, QChar decimalSeparator) {
+    const Parsed<Money> parsed = ParseMoney(text, decimalSeparator);
+    if (parsed.ok()) return parsed.value;
+    const QString message = parsed.failure == ParseFailure::OutOfRange ? QStringLiteral("'%1' is out of range")
+                                                                        : QStringLiteral("'%1' is not a valid number");
+    throw ConversionError(message.arg(QuoteForMessage(text)));
 }
 
 Money TextToMoney(const QString& text) { return TextToMoney(text, SystemDecimalSeparator()); }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <exception>
+
+namespace drevanto {
+
+// An error whose message is shown to the user. It keeps the text whole as a
+// QString: what() is only a UTF-8 copy, which a NUL inside would cut short.
+class TextError : public std::exception {
+public:
+    explicit TextError(const QString& text) : text_(text), utf8_(text.toUtf8()) {}
+    const QString& Text() const { return text_; }
+    const char* what() const noexcept override { return utf8_.constData(); }
+
+private:
+    QString text_;
+    QByteArray utf8_;
+};
+
+// Raised when a text cannot be read back as a number (the message is the one
+// shown, without the closing full stop that the error box adds).
+class ConversionError : public TextError {
+public:
+    using TextError::TextError;
+};
+
+// A text quoted in a message: control characters shown as visible symbols
+// and anything past maxLength characters cut off with "…", so that a damaged
+// file can produce neither a giant nor a garbled message box.
+QString QuoteForMessage(const QString& text, int maxLength = 40);
+
+// The message of any exception as the error box shows it, its text whole.
+QString ErrorMessageOf(const std::exception& error);
+
+}  // namespace drevanto
