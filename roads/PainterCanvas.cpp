@@ -1,5 +1,7 @@
 #include "PainterCanvas.h"
 
+#include "SystemColors.h"
+
 #include <QColor>
 #include <QLineF>
 #include <QPainter>
@@ -10,7 +12,7 @@ namespace drevanto {
 
 namespace {
 
-QColor ToQColor(Color color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
+QColor ToQColor(Color color) { return ResolveColor(color); }
 
 }  // namespace
 
