@@ -13,6 +13,7 @@
 #include <exception>
 
 #include "DerivedRoads.h"
+#include "ErrorText.h"
 #include "RoadDrawing.h"
 #include "RoadImage.h"
 #include "Settlement.h"
@@ -24,7 +25,7 @@ void TMainForm::Guarded(void (TMainForm::*handler)()) {
     try {
         (this->*handler)();
     } catch (const std::exception& error) {
-        prompter_->ShowError(QString::fromUtf8(error.what()) + QLatin1Char('.'));
+        prompter_->ShowError(ErrorMessageOf(error) + QLatin1Char('.'));
     }
 }
 

@@ -151,6 +151,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void BuildRoadPanels();
@@ -165,6 +166,7 @@ private:
     void BuildTryGroup();
     void BuildGrid();
     void ConnectHandlers();
+    void CentreOnScreen();
     void SetTabOrder();
 
     // Runs a handler; an error it raises is shown with a full stop added and
@@ -183,6 +185,7 @@ private:
     Prompter* prompter_;
     LedgerModel* ledger_;
     bool trialMode_ = false;
+    bool frameCentred_ = false;
 };
 
 }  // namespace drevanto

@@ -112,6 +112,9 @@ QComboBox* NewStakeBox(QWidget* parent, int x, int y) {
     auto* box = new QComboBox(parent);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);  // typing a stake does not add a preset
+    // No inline completion from the presets: the stake is exactly what was
+    // typed ("100" must not become "1000").
+    box->setCompleter(nullptr);
     box->setGeometry(x, y, 81, 21);
     return box;
 }
@@ -141,14 +144,34 @@ TMainForm::TMainForm(Prompter* prompter, QWidget* parent) : QWidget(parent) {
     SetTabOrder();
     ConnectHandlers();
 
-    if (const QScreen* screen = this->screen()) {
-        const QRect desk = screen->availableGeometry();
-        move(desk.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
-    }
+    CentreOnScreen();
     FormCreate();
+    ComboBoxBetBanker->setFocus();  // a stake can be typed at once
 }
 
 TMainForm::~TMainForm() = default;
+
+// The whole window, frame included, goes to the middle of the screen. The
+// frame's size is known only once a window manager has framed the window, so
+// the first move after that centres it again.
+void TMainForm::CentreOnScreen() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) return;
+    const QRect desk = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    move(desk.x() + (desk.width() - frame.width()) / 2, desk.y() + (desk.height() - frame.height()) / 2);
+}
+
+bool TMainForm::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (!frameCentred_ && isVisible() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Show || event->type() == QEvent::Resize) &&
+        frameGeometry().size() != size()) {
+        frameCentred_ = true;
+        CentreOnScreen();
+    }
+    return handled;
+}
 
 // ---------------------------------------------------------------- layout
 
@@ -364,7 +387,7 @@ void TMainForm::BuildGrid() {
     StringGridGame->horizontalHeader()->setDefaultSectionSize(40);
     StringGridGame->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     StringGridGame->horizontalHeader()->setHighlightSections(false);
-    StringGridGame->horizontalHeader()->setFixedHeight(16);
+    StringGridGame->horizontalHeader()->setFixedHeight(15);  // as high as the body rows
     for (int column = 0; column < kLedgerColumnCount; ++column)
         StringGridGame->setColumnWidth(column, LedgerModel::ColumnWidths()[column]);
     StringGridGame->setShowGrid(true);
@@ -378,17 +401,35 @@ void TMainForm::BuildGrid() {
     PanelButton->Place(StringGridGame, QRect(552, 8, 201, 138), AnchorAll);
 }
 
-// The stake boxes, the outcome buttons, then the trial and system groups; the
-// profit boxes are read-only and the ledger is left out.
+// Group by group: stakes, outcomes, the profit boxes (read-only, but reached
+// by Tab so their figures can be selected and copied), trial, system. The
+// ledger is left out.
 void TMainForm::SetTabOrder() {
-    QWidget* const chain[] = {ComboBoxBetBanker, ComboBoxBetPlayer, ComboBoxBetTie,     ButtonBanker,
-                              ButtonPlayer,      ButtonTie,         ButtonBack,         ButtonClear,
-                              ButtonTryBanker,   ButtonTryPlayer,   ButtonTryFinish,    ButtonSave,
-                              ButtonLoad,        ButtonPrint,       SpeedButtonUseGrid, ButtonSetup};
+    QWidget* const chain[] = {ComboBoxBetBanker,
+                              ComboBoxBetPlayer,
+                              ComboBoxBetTie,
+                              ButtonBanker,
+                              ButtonPlayer,
+                              ButtonTie,
+                              ButtonBack,
+                              ButtonClear,
+                              LabeledEditProfit,
+                              LabeledEditTax,
+                              LabeledEditTotProfit,
+                              LabeledEditTotTax,
+                              LabeledEditTotNetProfit,
+                              ButtonTryBanker,
+                              ButtonTryPlayer,
+                              ButtonTryFinish,
+                              ButtonSave,
+                              ButtonLoad,
+                              ButtonPrint,
+                              SpeedButtonUseGrid,
+                              ButtonSetup};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
     for (QLineEdit* box : {LabeledEditProfit, LabeledEditTax, LabeledEditTotProfit, LabeledEditTotTax,
                            LabeledEditTotNetProfit})
-        box->setFocusPolicy(Qt::ClickFocus);
+        box->setFocusPolicy(Qt::StrongFocus);
 }
 
 // Alt+Backspace is the window's step back even while a stake is being typed:

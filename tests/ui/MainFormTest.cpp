@@ -164,16 +164,22 @@ TEST_F(MainFormTest, AcceleratorsRecordHands) {
     EXPECT_EQ(form->MainRoad, "BPT");
 }
 
+// The Banker stake box has the focus from the start; Tab then visits the
+// groups in order, the read-only profit boxes included, and skips the ledger.
 TEST_F(MainFormTest, TabVisitsTheGroupsInOrderAndSkipsTheLedger) {
     form->show();
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->ComboBoxBetBanker->setFocus();
-    const QWidget* expected[] = {form->ComboBoxBetPlayer,  form->ComboBoxBetTie,  form->ButtonBanker,
-                                 form->ButtonPlayer,       form->ButtonTie,       form->ButtonBack,
-                                 form->ButtonClear,        form->ButtonTryBanker, form->ButtonTryPlayer,
-                                 form->ButtonSave,         form->ButtonLoad,      form->ButtonPrint,
-                                 form->SpeedButtonUseGrid, form->ButtonSetup};
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first == form->ComboBoxBetBanker || first->parentWidget() == form->ComboBoxBetBanker);
+    const QWidget* expected[] = {form->ComboBoxBetPlayer,    form->ComboBoxBetTie,       form->ButtonBanker,
+                                 form->ButtonPlayer,         form->ButtonTie,            form->ButtonBack,
+                                 form->ButtonClear,          form->LabeledEditProfit,    form->LabeledEditTax,
+                                 form->LabeledEditTotProfit, form->LabeledEditTotTax,    form->LabeledEditTotNetProfit,
+                                 form->ButtonTryBanker,      form->ButtonTryPlayer,      form->ButtonSave,
+                                 form->ButtonLoad,           form->ButtonPrint,          form->SpeedButtonUseGrid,
+                                 form->ButtonSetup};
     for (const QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focus = QApplication::focusWidget();

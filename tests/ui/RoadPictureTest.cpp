@@ -84,6 +84,86 @@ TEST(PainterCanvasTest, MainRoadRingAndGridPixels) {
     EXPECT_EQ(Pixel(image, 40, 25), QColor(Qt::white));
 }
 
+// Paints one bead of a road at cell size s in the cell at (8, 8) of a white
+// image and gives the picture; every painted pixel has the pen or brush colour.
+QImage PaintOneBead(int s, bool mainRoad) {
+    RecordingCanvas recording(s + 16, s + 16);
+    DrawGameResult(recording, "", "", s, 2, mainRoad, RoadStyle{false, RoadPalette{}});
+    const RoadPalette palette;
+    const int a = mainRoad ? RoundHalfEven(5LL * s, 100) : 0;
+    const int b = mainRoad ? RoundHalfEven(95LL * s, 100) : s;
+    recording.SetPenColor(palette.Banker);
+    recording.SetBrushColor(mainRoad ? kWhite : palette.Banker);
+    recording.SetPenWidth(mainRoad ? RoundHalfEven(s, 5) : RoundHalfEven(s, 10));
+    recording.Ellipse(8 + a, 8 + a, 8 + b, 8 + b);
+    QImage image(s + 16, s + 16, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintOps(painter, recording.Ops(), image.rect());
+    return image;
+}
+
+// Every ring (s = 10 ... 50) and disc (s = 5 ... 30) is symmetric about both
+// axes of its box, and reaches exactly half its pen (rounded down) beyond the
+// box's outermost pixels: a one-pixel pen stays inside the box.
+TEST(PainterCanvasTest, BeadsAreSymmetricAndInsideTheirBoxAtEverySliderSize) {
+    for (const bool mainRoad : {true, false}) {
+        const int from = mainRoad ? 10 : 5, to = mainRoad ? 50 : 30;
+        for (int s = from; s <= to; ++s) {
+            SCOPED_TRACE((mainRoad ? "ring s = " : "disc s = ") + std::to_string(s));
+            const QImage image = PaintOneBead(s, mainRoad);
+            const int a = mainRoad ? RoundHalfEven(5LL * s, 100) : 0;
+            const int b = mainRoad ? RoundHalfEven(95LL * s, 100) : s;
+            const int pen = std::max(1, mainRoad ? RoundHalfEven(s, 5) : RoundHalfEven(s, 10));
+            const int reach = (pen - 1) / 2;
+            const int left = 8 + a - reach, right = 8 + b - 1 + reach;  // inclusive
+            int minX = image.width(), maxX = -1, minY = image.height(), maxY = -1;
+            bool symmetric = true;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c == QColor(Qt::white)) continue;
+                    minX = std::min(minX, x), maxX = std::max(maxX, x);
+                    minY = std::min(minY, y), maxY = std::max(maxY, y);
+                    const int mx = 2 * 8 + a + b - 1 - x, my = 2 * 8 + a + b - 1 - y;
+                    symmetric = symmetric && image.pixelColor(mx, y) == c && image.pixelColor(x, my) == c &&
+                                image.pixelColor(y, x) == c;
+                }
+            }
+            EXPECT_TRUE(symmetric);
+            EXPECT_EQ(minX, left);
+            EXPECT_EQ(maxX, right);
+            EXPECT_EQ(minY, left);
+            EXPECT_EQ(maxY, right);
+            if (mainRoad) {  // the centre of a ring is white
+                EXPECT_EQ(image.pixelColor(8 + (a + b) / 2, 8 + (a + b) / 2), QColor(Qt::white));
+            }
+        }
+    }
+}
+
+// The default ring (s = 25, pen 5, box 1 ... 24 in its cell) has no notch on
+// its inner edge and no spike on its outer edge at the bottom middle.
+TEST(PainterCanvasTest, DefaultRingHasNeitherNotchNorSpike) {
+    const QImage image = PaintOneBead(25, true);
+    const QColor red(255, 0, 0);
+    EXPECT_EQ(image.pixelColor(8 + 12, 8 + 21), red);
+    EXPECT_EQ(image.pixelColor(8 + 12, 8 + 3), red);
+    EXPECT_EQ(image.pixelColor(8 + 12, 8 + 26), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(8 + 12, 8 - 2), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(8 + 12, 8 + 20), QColor(Qt::white));
+}
+
+// A start-up size disc (s = 12, pen 1) covers 0 <= x < 12 of its box.
+TEST(PainterCanvasTest, ThinDiscCoversItsBoxExactly) {
+    const QImage image = PaintOneBead(12, false);
+    EXPECT_EQ(image.pixelColor(8 + 0, 8 + 6), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(8 + 11, 8 + 6), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(8 + 12, 8 + 6), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(8 + 6, 8 + 12), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(8 - 1, 8 + 6), QColor(Qt::white));
+}
+
 TEST_F(RoadPictureTest, StartUpPicturesUseGapZeroUntilTheirFirstRedraw) {
     EXPECT_EQ(FirstVerticalLine(form->ImageMainRoad), 25);
     EXPECT_EQ(FirstVerticalLine(form->ImageBigEyeRoad), 12);
