@@ -80,7 +80,13 @@ void TMainForm::SelectGridRow(int gridRow) {
     const int column = current.isValid() ? current.column() : 0;
     const QModelIndex target = ledger_->index(gridRow - 1, column);
     StringGridGame->selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
-    StringGridGame->scrollTo(target);
+    // A hidden grid has no rows laid out yet; asking it to scroll would lay
+    // them all out now, only to do it again when it is shown. It shows its
+    // current row then instead.
+    if (StringGridGame->isVisible())
+        StringGridGame->scrollTo(target);
+    else
+        scrollGridOnShow_ = true;
 }
 
 void TMainForm::GetDataFromGrid() {

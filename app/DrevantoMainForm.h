@@ -186,6 +186,7 @@ private:
     LedgerModel* ledger_;
     bool trialMode_ = false;
     bool frameCentred_ = false;
+    bool scrollGridOnShow_ = false;
 };
 
 }  // namespace drevanto

@@ -164,6 +164,10 @@ void TMainForm::CentreOnScreen() {
 
 bool TMainForm::event(QEvent* event) {
     const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Show && scrollGridOnShow_) {
+        scrollGridOnShow_ = false;
+        StringGridGame->scrollTo(StringGridGame->currentIndex());
+    }
     if (!frameCentred_ && isVisible() &&
         (event->type() == QEvent::Move || event->type() == QEvent::Show || event->type() == QEvent::Resize) &&
         frameGeometry().size() != size()) {
