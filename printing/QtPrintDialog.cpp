@@ -1,0 +1,26 @@
+#include "QtPrintDialog.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "QtPrinter.h"
+
+namespace drevanto {
+
+QtPrintDialog::QtPrintDialog() : device_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+
+QtPrintDialog::~QtPrintDialog() = default;
+
+Printer* QtPrintDialog::Execute(QWidget* parent) {
+    printer_.reset();
+    QPrintDialog dialog(device_.get(), parent);
+    // The sheet always prints all of its pages: no page range, selection or
+    // current page to choose.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintShowPageSize);
+    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    printer_ = std::make_unique<QtPrinter>(*device_);
+    return printer_.get();
+}
+
+}  // namespace drevanto
