@@ -1,0 +1,108 @@
+#include "SettingsFile.h"
+
+#include <array>
+#include <cstdint>
+
+#include "ErrorText.h"
+#include "Stake.h"
+
+namespace drevanto {
+
+namespace {
+
+const QString kColorSection = QStringLiteral("Color");
+
+// The colour entries in the order they are read and written.
+struct ColorEntry {
+    const char16_t* key;
+    Color RoadPalette::*color;
+};
+
+constexpr std::array<ColorEntry, 6> kColorEntries = {{
+    {u"Banker", &RoadPalette::Banker},
+    {u"BankerWin", &RoadPalette::BankerWin},
+    {u"BankerLose", &RoadPalette::BankerLose},
+    {u"Player", &RoadPalette::Player},
+    {u"PlayerWin", &RoadPalette::PlayerWin},
+    {u"PlayerLose", &RoadPalette::PlayerLose},
+}};
+
+const QString kBetBankerSection = QStringLiteral("BetBanker");
+const QString kBetPlayerSection = QStringLiteral("BetPlayer");
+const QString kBetTieSection = QStringLiteral("BetTie");
+
+QStringList ReadPresets(const ProfileFile& file, const QString& section) {
+    // the number of entries decides how many presets there are, whatever their keys
+    const qsizetype count = file.ListKeys(section).size();
+    if (count == 0) return DefaultPresets();
+    QStringList presets;
+    presets.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) presets.append(file.ReadValue(section, QString::number(i)));
+    return presets;
+}
+
+void WritePresets(ProfileFile& file, const QString& section, const QStringList& presets) {
+    file.RemoveSection(section);
+    for (qsizetype i = 0; i < presets.size(); ++i) file.WriteValue(section, QString::number(i), presets[i]);
+}
+
+}  // namespace
+
+QStringList DefaultPresets() {
+    return {QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("3000")};
+}
+
+QString ColorText(Color color) { return QString::number(std::int32_t(color)); }
+
+Settings ReadSettings(const ProfileFile& file) {
+    Settings settings;
+    const RoadPalette defaults;
+    for (const ColorEntry& entry : kColorEntries) {
+        const QString text = file.ReadValue(kColorSection, QString::fromUtf16(entry.key));
+        settings.palette.*entry.color = ColorFromText(text, defaults.*entry.color);
+    }
+    settings.betBanker = ReadPresets(file, kBetBankerSection);
+    settings.betPlayer = ReadPresets(file, kBetPlayerSection);
+    settings.betTie = ReadPresets(file, kBetTieSection);
+    return settings;
+}
+
+Settings ReadSettings(const QString& path) {
+    // a file that cannot be read counts as no file: every value its default
+    const ProfileFile file(path);
+    return ReadSettings(file);
+}
+
+void WriteSettings(ProfileFile& file, const RoadPalette& palette, const QStringList& banker,
+                   const QStringList& player, const QStringList& tie) {
+    for (const ColorEntry& entry : kColorEntries)
+        file.WriteValue(kColorSection, QString::fromUtf16(entry.key), ColorText(palette.*entry.color));
+    WritePresets(file, kBetBankerSection, banker);
+    WritePresets(file, kBetPlayerSection, player);
+    WritePresets(file, kBetTieSection, tie);
+}
+
+void WriteSettings(const QString& path, const QString& displayName, const RoadPalette& palette,
+                   const QStringList& banker, const QStringList& player, const QStringList& tie) {
+    ProfileFile file(path, displayName);
+    if (file.IsUnreadable()) throw TextError(QStringLiteral("Unable to write to ") + displayName);
+    WriteSettings(file, palette, banker, player, tie);
+    file.Flush();
+}
+
+QStringList MemoLines(const QString& memoText) {
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = memoText.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = memoText[i];
+        if (c != u'\r' && c != u'\n') continue;
+        lines.append(memoText.mid(start, i - start));
+        if (c == u'\r' && i + 1 < n && memoText[i + 1] == u'\n') ++i;
+        start = i + 1;
+    }
+    if (start < n) lines.append(memoText.mid(start));
+    return lines;
+}
+
+}  // namespace drevanto

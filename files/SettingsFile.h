@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "Color.h"
+#include "ProfileFile.h"
+
+namespace drevanto {
+
+// What the settings file keeps between runs: the six bead colours and the
+// preset lists of the three stake boxes.
+struct Settings {
+    RoadPalette palette;
+    QStringList betBanker;
+    QStringList betPlayer;
+    QStringList betTie;
+
+    bool operator==(const Settings&) const = default;
+};
+
+// The list a stake box gets when its section is missing or has no entries.
+QStringList DefaultPresets();
+
+// The settings a file holds. A colour that is missing, empty or no 32-bit
+// integer takes its default; a preset section with c entries gives the
+// values of the keys "0" to c - 1 (a missing one is an empty preset), one
+// without entries the default list. A missing or unreadable file gives the
+// defaults throughout.
+Settings ReadSettings(const ProfileFile& file);
+Settings ReadSettings(const QString& path);
+
+// Writes the colours into "Color" (entries that exist keep their places) and
+// replaces each preset section by the keys "0" to n - 1; an empty list leaves
+// no section. The first form does not flush. The second writes the file at
+// path and throws TextError "Unable to write to <displayName>" when it cannot
+// be written, or cannot be read (its other contents could not be kept),
+// leaving the old file exactly as it was.
+void WriteSettings(ProfileFile& file, const RoadPalette& palette, const QStringList& banker,
+                   const QStringList& player, const QStringList& tie);
+void WriteSettings(const QString& path, const QString& displayName, const RoadPalette& palette,
+                   const QStringList& banker, const QStringList& player, const QStringList& tie);
+
+// The decimal text a colour is stored as: its 32 bits as a signed integer,
+// so that a system colour (0x80000000 plus its index) is negative.
+QString ColorText(Color color);
+
+// The lines of a multi-line text: a line break at the very end starts no
+// further line, empty lines before it count, and an empty text has none.
+// CR LF, LF and a lone CR all break lines.
+QStringList MemoLines(const QString& memoText);
+
+}  // namespace drevanto
