@@ -1,0 +1,47 @@
+#include "Exports.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <functional>
+
+#include "ErrorText.h"
+#include "RoadImage.h"
+
+namespace drevanto {
+
+namespace {
+
+// Writes a file through a temporary one that is renamed into place only once
+// everything was written; anything short of that discards it.
+void WriteWhole(const QString& path, const std::function<bool(QSaveFile&)>& write) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit()) {
+        file.cancelWriting();
+        throw TextError(QStringLiteral("Unable to write to ") + path);
+    }
+}
+
+}  // namespace
+
+QImage WholePicture(const RoadImage& image) {
+    const RecordingCanvas& surface = image.Recording();
+    return image.Render(QRect(0, 0, surface.Width(), surface.Height()));
+}
+
+void SavePicturePng(const RoadImage& image, const QString& path) {
+    // A picture too large to hold as pixels renders as a null image, which
+    // cannot be saved: reported like any other failure to write.
+    const QImage pixels = WholePicture(image);
+    WriteWhole(path, [&](QSaveFile& file) { return !pixels.isNull() && pixels.save(&file, "PNG"); });
+}
+
+void CopyPictureToClipboard(const RoadImage& image) {
+    QGuiApplication::clipboard()->setImage(WholePicture(image));
+}
+
+void SaveLedgerCsv(const QByteArray& csv, const QString& path) {
+    WriteWhole(path, [&](QSaveFile& file) { return file.write(csv) == csv.size(); });
+}
+
+}  // namespace drevanto

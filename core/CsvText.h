@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <vector>
+
+#include "GameRecord.h"
+
+namespace drevanto {
+
+// The ledger as comma-separated text: the header line, then one line per row.
+// UTF-8 behind a byte-order mark, so that a spreadsheet opens the Chinese
+// texts intact; every line ends in CR LF; a field holding a comma, a double
+// quote, CR or LF is put in double quotes with its own quotes doubled.
+QByteArray LedgerCsv(const LedgerRow& headers, const std::vector<LedgerRow>& rows);
+
+}  // namespace drevanto

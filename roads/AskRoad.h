@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+namespace drevanto {
+
+// What each derived road would gain if one more result were entered: 'B' a
+// red entry, 'P' a blue one, 0 when that road would gain nothing (it has not
+// started yet and the result would not start it).
+struct AskRoad {
+    char bigEye = 0;
+    char small = 0;
+    char cockroach = 0;
+
+    bool operator==(const AskRoad&) const = default;
+};
+
+// The entries the three derived roads would gain if `next` ('B' or 'P') were
+// appended to the main road. Worked out by the same derived-road computation
+// as the roads on the board, on the road with and without the extra result,
+// so the answer can never disagree with what the board then shows. A tie as
+// `next` gives nothing, since a tie never changes a derived road.
+AskRoad AskNext(std::string_view mainRoad, char next);
+
+// How many hands of each outcome the main road holds. `hands` counts every
+// hand, so a foreign character from a damaged record counts there only.
+struct RoadCounts {
+    int banker = 0;
+    int player = 0;
+    int tie = 0;
+    int hands = 0;
+
+    bool operator==(const RoadCounts&) const = default;
+};
+
+RoadCounts CountResults(std::string_view mainRoad);
+
+}  // namespace drevanto
