@@ -10,20 +10,36 @@
 #include <QSlider>
 #include <QTableView>
 #include <QToolButton>
+#include <algorithm>
 #include <exception>
+#include <optional>
 
+#include "AskRoadStrip.h"
+#include "ClosingSteps.h"
+#include "CsvText.h"
+#include "Exports.h"
 #include "DerivedRoads.h"
 #include "ErrorText.h"
+#include "FileDialogs.h"
+#include "PrintDialog.h"
+#include "PrintSheet.h"
+#include "RecordFile.h"
 #include "RoadDrawing.h"
 #include "RoadImage.h"
 #include "Settlement.h"
+#include "SettingsFile.h"
+#include "SetupDialog.h"
 #include "Stake.h"
 
 namespace drevanto {
 
 void TMainForm::Guarded(void (TMainForm::*handler)()) {
+    GuardedCall([this, handler] { (this->*handler)(); });
+}
+
+void TMainForm::GuardedCall(const std::function<void()>& step) {
     try {
-        (this->*handler)();
+        step();
     } catch (const std::exception& error) {
         prompter_->ShowError(ErrorMessageOf(error) + QLatin1Char('.'));
     }
@@ -54,14 +70,21 @@ void TMainForm::FormCreate() {
     LoadSettings();
 }
 
-// Without a settings file every colour and stake list keeps its default.
+// The colours and stake presets of the settings file; a missing or unreadable
+// file gives the defaults.
 void TMainForm::LoadSettings() {
-    RoadPalette = ::drevanto::RoadPalette{};
-    const QStringList presets = {QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("3000")};
-    for (QComboBox* box : {ComboBoxBetBanker, ComboBoxBetPlayer, ComboBoxBetTie}) {
+    const Settings settings = ReadSettings(services_.settingsPath);
+    RoadPalette = settings.palette;
+    SetPresetLists(settings.betBanker, settings.betPlayer, settings.betTie);
+}
+
+void TMainForm::SetPresetLists(const QStringList& banker, const QStringList& player, const QStringList& tie) {
+    const std::pair<QComboBox*, const QStringList*> boxes[] = {
+        {ComboBoxBetBanker, &banker}, {ComboBoxBetPlayer, &player}, {ComboBoxBetTie, &tie}};
+    for (const auto& [box, presets] : boxes) {
         const QString typed = box->currentText();
         box->clear();
-        box->addItems(presets);
+        box->addItems(*presets);
         box->setCurrentIndex(-1);
         box->setEditText(typed);
     }
@@ -107,24 +130,6 @@ void TMainForm::GetDataFromGrid() {
     }
 }
 
-void TMainForm::ReadRunningTotals(int gridRow, Money& profit, Money& tax) const {
-    profit = TextToMoney(ledger_->Cell(gridRow, ColTotProfit));
-    tax = TextToMoney(ledger_->Cell(gridRow, ColTotTax));
-}
-
-void TMainForm::WriteHandRow(int gridRow, Money banker, Money player, Money tie, const Settlement& settled,
-                             Money totProfit, Money totTax, Money totNetProfit) {
-    ledger_->SetCell(gridRow, ColBetBanker, MoneyToText(banker));
-    ledger_->SetCell(gridRow, ColBetPlayer, MoneyToText(player));
-    ledger_->SetCell(gridRow, ColBetTie, MoneyToText(tie));
-    ledger_->SetCell(gridRow, ColResult, settled.label);
-    ledger_->SetCell(gridRow, ColProfit, MoneyToText(settled.profit));
-    ledger_->SetCell(gridRow, ColTax, MoneyToText(settled.tax));
-    ledger_->SetCell(gridRow, ColTotProfit, MoneyToText(totProfit));
-    ledger_->SetCell(gridRow, ColTotTax, MoneyToText(totTax));
-    ledger_->SetCell(gridRow, ColTotNetProfit, MoneyToText(totNetProfit));
-}
-
 void TMainForm::ShowRowInBoxes(int gridRow) {
     LabeledEditProfit->setText(ledger_->Cell(gridRow, ColProfit));
     LabeledEditTax->setText(ledger_->Cell(gridRow, ColTax));
@@ -141,15 +146,15 @@ void TMainForm::ButtonTieClick() { Bet('T', false); }
 
 // Reads the three stakes in the order Banker, Player, Tie; the first negative
 // one is refused with its side's message and the rest are not read.
-bool TMainForm::ReadStakes(Money& banker, Money& player, Money& tie) {
+bool TMainForm::ReadStakes(Stakes& stakes) {
     const struct {
         QComboBox* box;
         Money& stake;
         QString refusal;
     } sides[] = {
-        {ComboBoxBetBanker, banker, QStringLiteral("下注買莊的金額不能少於零")},
-        {ComboBoxBetPlayer, player, QStringLiteral("下注買閒的金額不能少於零")},
-        {ComboBoxBetTie, tie, QStringLiteral("下注買和的金額不能少於零")},
+        {ComboBoxBetBanker, stakes.banker, QStringLiteral("下注買莊的金額不能少於零")},
+        {ComboBoxBetPlayer, stakes.player, QStringLiteral("下注買閒的金額不能少於零")},
+        {ComboBoxBetTie, stakes.tie, QStringLiteral("下注買和的金額不能少於零")},
     };
     for (const auto& side : sides) {
         side.stake = StakeFromText(side.box->currentText());
@@ -162,27 +167,26 @@ bool TMainForm::ReadStakes(Money& banker, Money& player, Money& tie) {
 }
 
 bool TMainForm::Bet(char result, bool trial) {
-    Money banker = 0, player = 0, tie = 0;
-    if (!ReadStakes(banker, player, tie)) return false;
-    if (!trial && !prompter_->AskYesNo(ConfirmationText(banker, player, tie, SystemDecimalSeparator())))
+    Stakes stakes;
+    if (!ReadStakes(stakes)) return false;
+    const QChar separator = SystemDecimalSeparator();
+    if (!trial && !prompter_->AskYesNo(ConfirmationText(stakes.banker, stakes.player, stakes.tie, separator)))
         return false;
 
     // The running totals are read and checked before anything changes, so a
     // damaged total from a record file refuses the hand as a whole.
-    Money totProfit = OpenProfit, totTax = OpenTax;
-    if (!MainRoad.empty()) ReadRunningTotals(static_cast<int>(MainRoad.size()), totProfit, totTax);
-    const Settlement settled = Settle(result, banker, player, tie);
-    totProfit = AddMoney(totProfit, settled.profit);
-    totTax = AddMoney(totTax, settled.tax);
-    const Money totNetProfit = SubtractMoney(totProfit, totTax);
+    const int previous = static_cast<int>(MainRoad.size());
+    const RunningTotals before = previous == 0 ? RunningTotals{OpenProfit, OpenTax}
+                                               : TotalsOfRow(ledger_->RowAt(previous), separator);
+    const HandRow hand = SettleHand(result, stakes, before, separator);
 
     BackCount = 0;
     MainRoad.push_back(result);
-    WinLose.push_back(settled.mark);
-    const int row = static_cast<int>(MainRoad.size());
+    WinLose.push_back(hand.mark);
+    const int row = previous + 1;
     ledger_->SetGridRowCount(row + 1);
+    ledger_->SetRow(row, hand.row);
     SelectGridRow(row);
-    WriteHandRow(row, banker, player, tie, settled, totProfit, totTax, totNetProfit);
     ShowRowInBoxes(row);
     if (result == 'T') {
         DrawMainRoad();  // a tie cannot change a derived road
@@ -212,10 +216,9 @@ void TMainForm::ButtonClearClick() {
     if (!MainRoad.empty()) {
         ledger_->SetGridRowCount(static_cast<int>(MainRoad.size()) + 1);
         // Both totals are read before either is kept: a damaged row changes nothing.
-        Money profit = 0, tax = 0;
-        ReadRunningTotals(CurrentGridRow(), profit, tax);
-        OpenProfit = profit;
-        OpenTax = tax;
+        const RunningTotals carried = TotalsOfRow(ledger_->RowAt(CurrentGridRow()), SystemDecimalSeparator());
+        OpenProfit = carried.profit;
+        OpenTax = carried.tax;
     }
     BackCount = 0;
     MainRoad.clear();
@@ -309,8 +312,11 @@ void TMainForm::DrawGameResult(RoadImage* image, const std::string& road, int ce
                             cellSize / 2 + cellGap + 1);
 }
 
+// Every change of the record or the palette redraws the main road, so the
+// ask-road strip follows it here.
 void TMainForm::DrawMainRoad() {
     DrawGameResult(ImageMainRoad, MainRoad, MainRoadView.CellSize, MainRoadView.CellGap, true);
+    AskRoadStripMain->Show(MainRoad, RoadPalette);
 }
 void TMainForm::DrawBigEyeRoad() {
     DrawGameResult(ImageBigEyeRoad, BigEyeRoad, BigEyeRoadView.CellSize, BigEyeRoadView.CellGap, false);
@@ -348,5 +354,146 @@ void TMainForm::TrackBarCockRoachRoadChange() {
 }
 
 void TMainForm::SpeedButtonUseGridClick() { DrawAll(); }
+
+// ---------------------------------------------------------------- the record as a value
+
+GameRecord TMainForm::Snapshot() const {
+    GameRecord record;
+    record.OpenProfit = OpenProfit;
+    record.OpenTax = OpenTax;
+    record.MainRoad = MainRoad;
+    record.WinLose = WinLose;
+    const std::vector<LedgerRow>& rows = ledger_->Rows();
+    record.Rows.assign(rows.begin(), rows.begin() + std::min(rows.size(), MainRoad.size()));
+    record.Rows.resize(MainRoad.size());
+    return record;
+}
+
+void TMainForm::Adopt(GameRecord record) {
+    OpenProfit = record.OpenProfit;
+    OpenTax = record.OpenTax;
+    MainRoad = std::move(record.MainRoad);
+    WinLose = std::move(record.WinLose);
+    record.Rows.resize(MainRoad.size());
+    ledger_->ReplaceRows(std::move(record.Rows));
+    GetDataFromGrid();
+    CalOthersRoad();
+    DrawAll();
+}
+
+// ---------------------------------------------------------------- record files
+
+void TMainForm::ButtonSaveClick() {
+    const std::optional<QString> path = services_.fileDialogs->SaveRecordPath(this);
+    if (!path) return;
+    SaveRecordFile(*path, Snapshot(), SystemDecimalSeparator());
+}
+
+void TMainForm::ButtonLoadClick() {
+    const std::optional<QString> path = services_.fileDialogs->OpenRecordPath(this);
+    if (path) LoadRecord(*path);
+}
+
+// The whole file is read and checked before the record is replaced in one
+// step: a file that fails leaves the record on screen as it was.
+void TMainForm::LoadRecord(const QString& path) {
+    std::optional<GameRecord> loaded;
+    WithClosingSteps([&] { loaded = LoadRecordFile(path, SystemDecimalSeparator()); },
+                     [&] {
+                         if (loaded) {
+                             Adopt(std::move(*loaded));
+                         } else {
+                             GetDataFromGrid();
+                             CalOthersRoad();
+                             DrawAll();
+                         }
+                     });
+}
+
+void TMainForm::OpenNamedRecord(const QString& path) {
+    GuardedCall([&] { LoadRecord(WithRecordExtension(path)); });
+}
+
+// ---------------------------------------------------------------- exports
+
+void TMainForm::SavePictureOf(RoadImage* image) {
+    const std::optional<QString> path = services_.fileDialogs->SavePicturePath(this);
+    if (path) SavePicturePng(*image, *path);
+}
+
+void TMainForm::CopyPictureOf(RoadImage* image) { CopyPictureToClipboard(*image); }
+
+void TMainForm::ExportLedgerCsv() {
+    const std::optional<QString> path = services_.fileDialogs->SaveCsvPath(this);
+    if (path) SaveLedgerCsv(LedgerCsv(LedgerHeaderTexts(), Snapshot().Rows), *path);
+}
+
+// ---------------------------------------------------------------- settings
+
+void TMainForm::ButtonSetupClick() {
+    TSetupDlg& dialog = *SetupDlg;
+    const auto items = [](const QComboBox* box) {
+        QStringList list;
+        for (int i = 0; i < box->count(); ++i) list << box->itemText(i);
+        return list;
+    };
+    dialog.Fill(RoadPalette, items(ComboBoxBetBanker), items(ComboBoxBetPlayer), items(ComboBoxBetTie));
+    if (!services_.runSetupDialog(dialog)) return;
+
+    const ::drevanto::RoadPalette palette = dialog.Palette();
+    const QStringList banker = MemoLines(dialog.BetBankerText());
+    const QStringList player = MemoLines(dialog.BetPlayerText());
+    const QStringList tie = MemoLines(dialog.BetTieText());
+    // The new settings are in force and drawn whether or not the file could
+    // be written; a failure is reported after that.
+    WithClosingSteps(
+        [&] { WriteSettings(services_.settingsPath, services_.settingsName, palette, banker, player, tie); },
+        [&] {
+            RoadPalette = palette;
+            SetPresetLists(banker, player, tie);
+            DrawAll();
+        });
+}
+
+// ---------------------------------------------------------------- printing
+
+void TMainForm::ButtonPrintClick() {
+    Printer* printer = services_.printDialog->Execute(this);
+    if (printer == nullptr) return;
+    // The sheet shows the roads as they stand when the job begins.
+    const std::string bigEye = BigEyeRoad, small = SmallRoad, cockroach = CockroachRoad;
+    printRoad_ = MainRoad;
+    printer_ = printer;
+    WithClosingSteps(
+        [&] {
+            RunPrintJob(*printer, windowTitle(), [&](const SheetGeometry& sheet) {
+                const auto derived = [&](int top, const std::string& road, int column) {
+                    PrintOthersRoad(top, sheet.Left, kSheetCols, kSheetRows, sheet.W, sheet.H, road, column);
+                    return column;
+                };
+                const int largest = std::max(derived(sheet.D, bigEye, 0), derived(sheet.SmallTop, small, 0));
+                derived(sheet.D, cockroach, CockroachStartColumn(largest, kSheetCols));
+                PrintMainRoad(sheet.T, sheet.Left, kSheetCols, kSheetRows, sheet.W, sheet.H);
+            });
+        },
+        [&] {
+            printer_ = nullptr;
+            printRoad_.clear();
+        });
+}
+
+void TMainForm::PrintOthersRoad(int Top, int Left, int Cols, int Rows, int CellWidth, int CellHeight,
+                                const std::string& Road, int& Column) {
+    ::drevanto::PrintOthersRoad(*printer_, Top, Left, Cols, Rows, CellWidth, CellHeight, Road, Column);
+}
+
+void TMainForm::PrintMainRoad(int Top, int Left, int Cols, int Rows, int CellWidth, int CellHeight) {
+    ::drevanto::PrintMainRoad(*printer_, Top, Left, Cols, Rows, CellWidth, CellHeight, printRoad_);
+}
+
+void TMainForm::PrintSquares(int Top, int Left, int Cols, int Rows, int CellWidth, int CellHeight,
+                             Printer& Canvas) {
+    ::drevanto::PrintSquares(Canvas, Top, Left, Cols, Rows, CellWidth, CellHeight);
+}
 
 }  // namespace drevanto

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,16 +27,33 @@ class QToolButton;
 namespace drevanto {
 
 class AnchoredPanel;
+class AskRoadStrip;
+class FileDialogs;
+class PrintDialog;
+class Printer;
 class RoadImage;
+class TSetupDlg;
+
+// What the window is given by the program (or by a test): whom it asks and
+// tells, its file and print dialogs, the setup dialog, and where the settings
+// file is.
+struct MainFormServices {
+    Prompter* prompter = nullptr;
+    FileDialogs* fileDialogs = nullptr;
+    PrintDialog* printDialog = nullptr;
+    TSetupDlg* setupDialog = nullptr;
+    // Shows the setup dialog modally; true when it closes with OK.
+    std::function<bool(TSetupDlg&)> runSetupDialog;
+    QString settingsPath;  // opened whenever the settings are read or written
+    QString settingsName;  // how messages name the settings file
+};
 
 // The main window: the record of the game, the ledger, the four roads and the
 // commands that change them.
 class TMainForm : public QWidget {
     Q_OBJECT
 public:
-    // The prompter answers every message and question; without one the window
-    // shows message boxes.
-    explicit TMainForm(Prompter* prompter = nullptr, QWidget* parent = nullptr);
+    explicit TMainForm(const MainFormServices& services, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // --- the game state record ---
@@ -63,6 +81,10 @@ public:
     void TrackBarSmallRoadChange();
     void TrackBarCockRoachRoadChange();
     void SpeedButtonUseGridClick();
+    void ButtonSaveClick();
+    void ButtonLoadClick();
+    void ButtonPrintClick();
+    void ButtonSetupClick();
 
     // --- other methods ---
     // Records a hand; returns whether it was recorded (not refused or declined).
@@ -78,6 +100,18 @@ public:
     void DrawSmallRoad();
     void DrawCockroachRoad();
     void LoadSettings();
+    void PrintOthersRoad(int Top, int Left, int Cols, int Rows, int CellWidth, int CellHeight,
+                         const std::string& Road, int& Column);
+    void PrintMainRoad(int Top, int Left, int Cols, int Rows, int CellWidth, int CellHeight);
+    void PrintSquares(int Top, int Left, int Cols, int Rows, int CellWidth, int CellHeight, Printer& Canvas);
+
+    // The record as a value: a copy of what a record file holds, and a whole
+    // record put in place at once, ending with the refresh sequence.
+    GameRecord Snapshot() const;
+    void Adopt(GameRecord record);
+    // Opens a record file as the open button does, its errors shown the same
+    // way (for a file named on the command line).
+    void OpenNamedRecord(const QString& path);
 
     bool InTrialMode() const { return trialMode_; }
     LedgerModel& Ledger() { return *ledger_; }
@@ -91,6 +125,7 @@ public:
     RoadImage* ImageMainRoad;
     QLabel* LabelMainRoad;
     QSlider* TrackBarMainRoad;
+    AskRoadStrip* AskRoadStripMain;  // what each derived road would gain, and the counts
     QSplitter* SplitterRoads;  // its handle is Splitter1
     QWidget* Splitter1;
     QWidget* PanelOthersRoad;
@@ -148,6 +183,7 @@ public:
     QPushButton* ButtonTryPlayer;
     QPushButton* ButtonTryFinish;
     QAction* ActionBack;
+    TSetupDlg* SetupDlg;  // made by the program once the window is shown
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -166,23 +202,32 @@ private:
     void BuildTryGroup();
     void BuildGrid();
     void ConnectHandlers();
+    void AddExportMenus();
+    void SavePictureOf(RoadImage* image);
+    void CopyPictureOf(RoadImage* image);
+    void ExportLedgerCsv();
     void CentreOnScreen();
     void SetTabOrder();
+    void NameControls();
 
     // Runs a handler; an error it raises is shown with a full stop added and
     // the program goes on.
     void Guarded(void (TMainForm::*handler)());
+    void GuardedCall(const std::function<void()>& step);
 
     QScrollArea* ScrollBoxOf(const RoadImage* image) const;
     void SetTrialMode(bool on);
-    bool ReadStakes(Money& banker, Money& player, Money& tie);
-    void ReadRunningTotals(int gridRow, Money& profit, Money& tax) const;
-    void WriteHandRow(int gridRow, Money banker, Money player, Money tie, const struct Settlement& settled,
-                      Money totProfit, Money totTax, Money totNetProfit);
+    bool ReadStakes(Stakes& stakes);
     void ShowRowInBoxes(int gridRow);
 
-    std::unique_ptr<Prompter> ownPrompter_;
+    // The stake boxes' preset lists, each box keeping the text typed in it.
+    void LoadRecord(const QString& path);
+    void SetPresetLists(const QStringList& banker, const QStringList& player, const QStringList& tie);
+
+    MainFormServices services_;
     Prompter* prompter_;
+    Printer* printer_ = nullptr;  // the printer of the job under way
+    std::string printRoad_;       // and the main road as it stood when the job began
     LedgerModel* ledger_;
     bool trialMode_ = false;
     bool frameCentred_ = false;

@@ -18,10 +18,10 @@
 #include <QVBoxLayout>
 
 #include "AnchoredPanel.h"
+#include "AskRoadStrip.h"
 #include "DrevantoMainForm.h"
 #include "Fonts.h"
 #include "LedgerView.h"
-#include "MessageBoxPrompter.h"
 #include "RoadImage.h"
 
 namespace drevanto {
@@ -121,12 +121,8 @@ QComboBox* NewStakeBox(QWidget* parent, int x, int y) {
 
 }  // namespace
 
-TMainForm::TMainForm(Prompter* prompter, QWidget* parent) : QWidget(parent) {
-    if (prompter == nullptr) {
-        ownPrompter_ = std::make_unique<MessageBoxPrompter>(this);
-        prompter = ownPrompter_.get();
-    }
-    prompter_ = prompter;
+TMainForm::TMainForm(const MainFormServices& services, QWidget* parent)
+    : QWidget(parent), SetupDlg(services.setupDialog), services_(services), prompter_(services.prompter) {
     ledger_ = new LedgerModel(this);
 
     setObjectName(QStringLiteral("MainForm"));
@@ -142,7 +138,9 @@ TMainForm::TMainForm(Prompter* prompter, QWidget* parent) : QWidget(parent) {
     layout->addWidget(SplitterRoads, 1);
     layout->addWidget(PanelButton, 0);
     SetTabOrder();
+    NameControls();
     ConnectHandlers();
+    AddExportMenus();
 
     CentreOnScreen();
     FormCreate();
@@ -194,6 +192,10 @@ void TMainForm::BuildRoadPanels() {
     TrackBarMainRoad = NewSlider(10, 50, 10);
     TrackBarMainRoad->setObjectName(QStringLiteral("TrackBarMainRoad"));
     mainPanel->Place(TrackBarMainRoad, QRect(605, 180, 150, 31), AnchorBottomRight);
+    // The free strip between the label and the slider asks the roads.
+    AskRoadStripMain = new AskRoadStrip;
+    AskRoadStripMain->setObjectName(QStringLiteral("AskRoadStripMain"));
+    mainPanel->Place(AskRoadStripMain, QRect(52, 182, 548, 24), AnchorLeft | AnchorRight | AnchorBottom);
 
     PanelBigEyeRoad =
         BuildDerivedRoadPanel(QStringLiteral("BigEyeRoad"), kDerivedPanelWidth, 248, QStringLiteral("大眼仔"),
@@ -405,6 +407,31 @@ void TMainForm::BuildGrid() {
     PanelButton->Place(StringGridGame, QRect(552, 8, 201, 138), AnchorAll);
 }
 
+// Controls made by the little factories above get their names here.
+void TMainForm::NameControls() {
+    const std::pair<QObject*, const char*> names[] = {
+        {Label1, "Label1"},
+        {Label2, "Label2"},
+        {Label3, "Label3"},
+        {PanelColorBanker, "PanelColorBanker"},
+        {PanelColorPlayer, "PanelColorPlayer"},
+        {PanelColorTie, "PanelColorTie"},
+        {ButtonBanker, "ButtonBanker"},
+        {ButtonPlayer, "ButtonPlayer"},
+        {ButtonTie, "ButtonTie"},
+        {ButtonBack, "ButtonBack"},
+        {ButtonClear, "ButtonClear"},
+        {ButtonSave, "ButtonSave"},
+        {ButtonLoad, "ButtonLoad"},
+        {ButtonPrint, "ButtonPrint"},
+        {ButtonSetup, "ButtonSetup"},
+        {ButtonTryBanker, "ButtonTryBanker"},
+        {ButtonTryPlayer, "ButtonTryPlayer"},
+        {ButtonTryFinish, "ButtonTryFinish"},
+    };
+    for (const auto& [control, name] : names) control->setObjectName(QString::fromLatin1(name));
+}
+
 // Group by group: stakes, outcomes, the profit boxes (read-only, but reached
 // by Tab so their figures can be selected and copied), trial, system. The
 // ledger is left out.
@@ -436,6 +463,30 @@ void TMainForm::SetTabOrder() {
         box->setFocusPolicy(Qt::StrongFocus);
 }
 
+// Context menus: each road picture saves or copies itself whole, the ledger
+// exports itself as CSV.
+void TMainForm::AddExportMenus() {
+    auto addAction = [this](QWidget* widget, const QString& caption, void (TMainForm::*handler)()) {
+        auto* action = new QAction(caption, widget);
+        connect(action, &QAction::triggered, this, [this, handler] { Guarded(handler); });
+        widget->addAction(action);
+        widget->setContextMenuPolicy(Qt::ActionsContextMenu);
+    };
+    for (RoadImage* image : {ImageMainRoad, ImageBigEyeRoad, ImageSmallRoad, ImageCockroachRoad}) {
+        auto* save = new QAction(QStringLiteral("另存圖片…"), image);
+        connect(save, &QAction::triggered, this, [this, image] {
+            GuardedCall([this, image] { SavePictureOf(image); });
+        });
+        auto* copy = new QAction(QStringLiteral("複製圖片"), image);
+        connect(copy, &QAction::triggered, this, [this, image] {
+            GuardedCall([this, image] { CopyPictureOf(image); });
+        });
+        image->addActions({save, copy});
+        image->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+    addAction(StringGridGame, QStringLiteral("匯出 CSV…"), &TMainForm::ExportLedgerCsv);
+}
+
 // Alt+Backspace is the window's step back even while a stake is being typed:
 // the stake boxes' editors must not claim it for themselves (as an undo).
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -458,6 +509,10 @@ void TMainForm::ConnectHandlers() {
     onClick(ButtonTryPlayer, &TMainForm::ButtonTryPlayerClick);
     onClick(ButtonTryFinish, &TMainForm::ButtonTryFinishClick);
     onClick(SpeedButtonUseGrid, &TMainForm::SpeedButtonUseGridClick);
+    onClick(ButtonSave, &TMainForm::ButtonSaveClick);
+    onClick(ButtonLoad, &TMainForm::ButtonLoadClick);
+    onClick(ButtonPrint, &TMainForm::ButtonPrintClick);
+    onClick(ButtonSetup, &TMainForm::ButtonSetupClick);
     connect(ButtonBack, &QAbstractButton::clicked, ActionBack, &QAction::trigger);
     connect(ActionBack, &QAction::triggered, this, [this] { Guarded(&TMainForm::ButtonBackClick); });
 

@@ -18,9 +18,6 @@ void RegisterFontSubstitutes() {
 
 QFont PixelFont(const QString& family, int pixelSize, bool bold) {
     QFont font(family);
-    // The Chinese face has every glyph the window shows, Latin ones included:
-    // no fallback faces need to be looked up for it.
-    if (family == kMingLiU) font.setStyleStrategy(QFont::NoFontMerging);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

@@ -9,7 +9,8 @@ namespace drevanto {
 // Modal message boxes over the main window, with the toolkit's own captions.
 class MessageBoxPrompter : public Prompter {
 public:
-    explicit MessageBoxPrompter(QWidget* parent) : parent_(parent) {}
+    explicit MessageBoxPrompter(QWidget* parent = nullptr) : parent_(parent) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
 
     void ShowMessage(const QString& text) override;
     bool AskYesNo(const QString& text) override;

@@ -1,13 +1,46 @@
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <memory>
 
 #include "DrevantoMainForm.h"
 #include "Fonts.h"
+#include "MessageBoxPrompter.h"
+#include "QtFileDialogs.h"
+#include "QtPrintDialog.h"
+#include "SetupDialog.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Drevanto"));
     drevanto::RegisterFontSubstitutes();
-    drevanto::TMainForm mainForm;
+
+    drevanto::MessageBoxPrompter prompter;
+    drevanto::QtFileDialogs fileDialogs;
+    drevanto::QtPrintDialog printDialog;
+    std::unique_ptr<drevanto::TSetupDlg> setupDialog;
+
+    drevanto::MainFormServices services;
+    services.prompter = &prompter;
+    services.fileDialogs = &fileDialogs;
+    services.printDialog = &printDialog;
+    services.runSetupDialog = [](drevanto::TSetupDlg& dialog) { return dialog.exec() == QDialog::Accepted; };
+    // Relative, so that it is found in the working directory of the moment.
+    services.settingsPath = QStringLiteral("Drevanto.ini");
+    services.settingsName = QStringLiteral(".\\Drevanto.ini");
+
+    drevanto::TMainForm mainForm(services);
+    prompter.SetParent(&mainForm);
     mainForm.show();
+    // The setup dialog is made, hidden, as soon as the window has shown its
+    // first frame: the first thing the event loop does, before any click.
+    QTimer::singleShot(0, [&] {
+        setupDialog = std::make_unique<drevanto::TSetupDlg>();
+        mainForm.SetupDlg = setupDialog.get();
+    });
+    // A record file named on the command line (as a desktop entry passes it)
+    // opens as if chosen in the open dialog.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1) mainForm.OpenNamedRecord(arguments.at(1));
     return QApplication::exec();
 }

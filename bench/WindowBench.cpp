@@ -11,19 +11,13 @@
 #include <string>
 
 #include "DrevantoMainForm.h"
-#include "Prompter.h"
+#include "BenchWindow.h"
 #include "RoadImage.h"
 
 namespace {
 
 using drevanto::TMainForm;
 
-class SilentPrompter : public drevanto::Prompter {
-public:
-    void ShowMessage(const QString&) override {}
-    bool AskYesNo(const QString&) override { return true; }
-    void ShowError(const QString&) override {}
-};
 
 QApplication& App() {
     static int argc = 1;
@@ -50,26 +44,26 @@ long PeakRssKb() {
     return usage.ru_maxrss;
 }
 
-std::unique_ptr<TMainForm> FormWith(const std::string& road, SilentPrompter& prompter) {
+std::unique_ptr<drevanto::BenchWindow> WindowWith(const std::string& road) {
     App();
-    auto form = std::make_unique<TMainForm>(&prompter);
-    form->MainRoad = road;
-    form->WinLose = std::string(road.size(), 'W');
-    form->CalOthersRoad();
-    return form;
+    auto window = std::make_unique<drevanto::BenchWindow>();
+    window->form->MainRoad = road;
+    window->form->WinLose = std::string(road.size(), 'W');
+    window->form->CalOthersRoad();
+    return window;
 }
 
 void BM_DrawAll2047Hands(benchmark::State& state) {
-    SilentPrompter prompter;
-    auto form = FormWith(RandomRecord(2047, 7), prompter);
+    auto window = WindowWith(RandomRecord(2047, 7));
+    TMainForm* form = window->form.get();
     for (auto _ : state) form->DrawAll();
 }
 BENCHMARK(BM_DrawAll2047Hands)->Unit(benchmark::kMicrosecond);
 
 // Drawing and then painting the visible part of a 2,047-hand picture.
 void BM_DrawAndPaintVisible2047Hands(benchmark::State& state) {
-    SilentPrompter prompter;
-    auto form = FormWith(RandomRecord(2047, 7), prompter);
+    auto window = WindowWith(RandomRecord(2047, 7));
+    TMainForm* form = window->form.get();
     for (auto _ : state) {
         form->DrawAll();
         benchmark::DoNotOptimize(form->ImageMainRoad->Render(QRect(0, 0, 756, 175)));
@@ -80,14 +74,14 @@ BENCHMARK(BM_DrawAndPaintVisible2047Hands)->Unit(benchmark::kMicrosecond);
 // Peak memory added by the largest pictures a record file can ask for: 2,047
 // hands in one column, and in 2,047 columns, at the largest cell sizes.
 void BM_PeakMemoryOfLargestPictures(benchmark::State& state) {
-    SilentPrompter prompter;
     const bool oneColumn = state.range(0) == 0;
     std::string road(2047, 'B');
     if (!oneColumn)
         for (std::size_t i = 1; i < road.size(); i += 2) road[i] = 'P';
     long added = 0;
     for (auto _ : state) {
-        auto form = FormWith({}, prompter);
+        auto window = WindowWith({});
+        TMainForm* form = window->form.get();
         const long before = PeakRssKb();
         form->MainRoad = road;
         form->WinLose = std::string(road.size(), 'W');

@@ -7,13 +7,20 @@
 
 namespace drevanto {
 
-QtPrintDialog::QtPrintDialog() : device_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+QtPrintDialog::QtPrintDialog() = default;
+
+// The printer is made at the first print, not at start-up: making one asks
+// the system for its printers, which the window need not wait for.
+QPrinter& QtPrintDialog::Device() {
+    if (!device_) device_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *device_;
+}
 
 QtPrintDialog::~QtPrintDialog() = default;
 
 Printer* QtPrintDialog::Execute(QWidget* parent) {
     printer_.reset();
-    QPrintDialog dialog(device_.get(), parent);
+    QPrintDialog dialog(&Device(), parent);
     // The sheet always prints all of its pages: no page range, selection or
     // current page to choose.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |

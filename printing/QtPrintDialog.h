@@ -22,7 +22,7 @@ public:
     Printer* Execute(QWidget* parent) override;
 
     // The printer the dialog edits.
-    QPrinter& Device() { return *device_; }
+    QPrinter& Device();
 
 private:
     std::unique_ptr<QPrinter> device_;

@@ -12,18 +12,10 @@
 #include <cstring>
 #include <memory>
 
-#include "DrevantoMainForm.h"
+#include "../BenchWindow.h"
 #include "Fonts.h"
-#include "Prompter.h"
 
 namespace {
-
-class SilentPrompter : public drevanto::Prompter {
-public:
-    void ShowMessage(const QString&) override {}
-    bool AskYesNo(const QString&) override { return true; }
-    void ShowError(const QString&) override {}
-};
 
 // Stops the clock once the watched window has painted for the first time.
 class FirstPaint : public QObject {
@@ -73,12 +65,16 @@ int main(int argc, char** argv) {
     const bool baseline = argc > 1 && std::strcmp(argv[1], "baseline") == 0;
     QApplication app(argc, argv);
     drevanto::RegisterFontSubstitutes();
-    SilentPrompter prompter;
-    std::unique_ptr<QWidget> window;
-    if (baseline)
-        window = Baseline();
-    else
-        window = std::make_unique<drevanto::TMainForm>(&prompter);
+    std::unique_ptr<drevanto::BenchWindow> program;
+    QWidget* window = nullptr;
+    std::unique_ptr<QWidget> plain;
+    if (baseline) {
+        plain = Baseline();
+        window = plain.get();
+    } else {
+        program = std::make_unique<drevanto::BenchWindow>();
+        window = program->form.get();
+    }
     FirstPaint watch(clock);
     window->installEventFilter(&watch);
     window->show();

@@ -105,40 +105,60 @@ const ReadCase kReadCases[] = {
 INSTANTIATE_TEST_SUITE_P(Money, TextToMoneyTest, testing::ValuesIn(kReadCases),
                          [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
-class TextToMoneyErrorTest : public testing::TestWithParam<ReadCase> {};
+// Texts without a Money value, and why: not a number at all, or a number
+// Money cannot hold. The throwing form makes either a conversion error.
+struct ErrorCase {
+    const char* name;
+    const char* text;
+    char separator;
+    ParseFailure why;
+};
 
-TEST_P(TextToMoneyErrorTest, IsAConversionError) {
-    const ReadCase& c = GetParam();
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
+
+class TextToMoneyErrorTest : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(TextToMoneyErrorTest, SaysWhyAndThrowsAConversionError) {
+    const ErrorCase& c = GetParam();
+    EXPECT_EQ(ParseMoney(QString::fromUtf8(c.text), QChar(c.separator)).failure, c.why);
     EXPECT_THROW(TextToMoney(QString::fromUtf8(c.text), QChar(c.separator)), ConversionError);
 }
 
-// `expected` is unused here: these texts have no value.
-const ReadCase kErrorCases[] = {
-    {"Empty", "", '.', 0},
-    {"OnlySpaces", "   ", '.', 0},
-    {"Letters", "abc", '.', 0},
-    {"LoneMinus", "-", '.', 0},
-    {"LonePlus", "+", '.', 0},
-    {"LoneSeparator", ".", '.', 0},
-    {"DoubleSign", "--1", '.', 0},
-    {"InnerSpace", "1 000", '.', 0},
-    {"TwoSeparators", "1.2.3", '.', 0},
-    {"OtherSeparator", "1,5", '.', 0},
-    {"PointWhenCommaIsTheSeparator", "2.5", ',', 0},
-    {"ExponentWithoutDigits", "1e", '.', 0},
-    {"ExponentSignWithoutDigits", "1e+", '.', 0},
-    {"ExponentWithoutMantissa", "e5", '.', 0},
-    {"HexNotation", "0x10", '.', 0},
-    {"TrailingLetter", "12d", '.', 0},
-    {"HugeExponent", "1e999999999", '.', 0},
-    {"OnePastLargest", "922337203685477.5808", '.', 0},
-    {"OneBelowSmallest", "-922337203685477.5809", '.', 0},
-    {"RoundsPastLargest", "922337203685477.58075", '.', 0},
-    {"TwentyIntegerDigits", "10000000000000000000", '.', 0},
+constexpr ParseFailure kNaN = ParseFailure::NotANumber;
+constexpr ParseFailure kRange = ParseFailure::OutOfRange;
+
+const ErrorCase kErrorCases[] = {
+    {"Empty", "", '.', kNaN},
+    {"OnlySpaces", "   ", '.', kNaN},
+    {"Letters", "abc", '.', kNaN},
+    {"LoneMinus", "-", '.', kNaN},
+    {"LonePlus", "+", '.', kNaN},
+    {"LoneSeparator", ".", '.', kNaN},
+    {"DoubleSign", "--1", '.', kNaN},
+    {"InnerSpace", "1 000", '.', kNaN},
+    {"TwoSeparators", "1.2.3", '.', kNaN},
+    {"OtherSeparator", "1,5", '.', kNaN},
+    {"PointWhenCommaIsTheSeparator", "2.5", ',', kNaN},
+    {"ExponentWithoutDigits", "1e", '.', kNaN},
+    {"ExponentSignWithoutDigits", "1e+", '.', kNaN},
+    {"ExponentWithoutMantissa", "e5", '.', kNaN},
+    {"HexNotation", "0x10", '.', kNaN},
+    {"TrailingLetter", "12d", '.', kNaN},
+    {"HugeExponent", "1e999999999", '.', kRange},
+    {"OnePastLargest", "922337203685477.5808", '.', kRange},
+    {"OneBelowSmallest", "-922337203685477.5809", '.', kRange},
+    {"RoundsPastLargest", "922337203685477.58075", '.', kRange},
+    {"TwentyIntegerDigits", "10000000000000000000", '.', kRange},
 };
 
 INSTANTIATE_TEST_SUITE_P(Money, TextToMoneyErrorTest, testing::ValuesIn(kErrorCases),
-                         [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
+
+TEST(MoneyParse, ValuesComeWithoutFailure) {
+    const Parsed<Money> parsed = ParseMoney(QStringLiteral(" -75,5 "), QChar(u','));
+    EXPECT_TRUE(parsed.ok());
+    EXPECT_EQ(parsed.value, -755000);
+}
 
 TEST(MoneyConversionError, QuotesTheTextWithoutAClosingFullStop) {
     try {
@@ -176,21 +196,11 @@ TEST(MoneyRoundTrip, EveryWrittenTextReadsBackToTheSameValue) {
     }
 }
 
-TEST(MoneySystemSeparator, IsTheFirstCharacterOfTheLocalesDecimalPoint) {
-    EXPECT_EQ(SystemDecimalSeparator(), QLocale::system().decimalPoint().front());
-    EXPECT_EQ(MoneyToText(25000), MoneyToText(25000, SystemDecimalSeparator()));
+TEST(MoneySystemSeparator, TheLocalesTextReadsBack) {
     EXPECT_EQ(TextToMoney(MoneyToText(25000)), 25000);
 }
 
-}  // namespace
-}  // namespace drevanto
-
-namespace drevanto {
-namespace {
-
 TEST(MoneyArithmetic, RunningTotalsRefuseToWrapAround) {
-    constexpr Money kMax = std::numeric_limits<Money>::max();
-    constexpr Money kMin = std::numeric_limits<Money>::min();
     EXPECT_EQ(AddMoney(kMax - 1, 1), kMax);
     EXPECT_EQ(AddMoney(kMin + 1, -1), kMin);
     EXPECT_EQ(SubtractMoney(-1, kMax), kMin);

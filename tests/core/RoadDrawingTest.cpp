@@ -185,30 +185,47 @@ TEST(CleanImageTest, EmptyRoadIsTheCleanImage) {
 
 // ---------------------------------------------------------------- beads and tie marks
 
-TEST(DrawGameResultTest, MainRoadWorkedExample) {
-    RecordingCanvas canvas(1500, 800);
-    DrawPicture(canvas, "BBPTP", "WLWTL", 25, 2, true, kNoGrid);
-    const std::vector<CanvasOp> expected = {
-        WhiteRect(1500, 800),
-        Ring(1, 1, 24, 24, kPalette.BankerWin, 5),
-        Ring(1, 28, 24, 51, kPalette.BankerLose, 5),
-        Ring(28, 1, 51, 24, kPalette.PlayerWin, 5),
-        TieLine(31, 10, 48, 5, 3),
-        Ring(28, 28, 51, 51, kPalette.PlayerLose, 5),
-    };
-    EXPECT_EQ(canvas.Ops(), expected);
-}
-
-TEST(DrawGameResultTest, DerivedRoadWorkedExample) {
-    RecordingCanvas canvas(800, 500);
-    DrawPicture(canvas, "BPPPB", "", 12, 2, false, kNoGrid);
+// The two worked examples: a main road at s = 25 and a derived road at s = 12,
+// each drawn in full, operation by operation.
+TEST(DrawGameResultTest, WorkedExamples) {
     const Color b = kPalette.Banker;
     const Color p = kPalette.Player;
-    const std::vector<CanvasOp> expected = {
-        WhiteRect(800, 500),        Disc(0, 0, 12, 12, b, 1),   Disc(14, 0, 26, 12, p, 1),
-        Disc(14, 14, 26, 26, p, 1), Disc(14, 28, 26, 40, p, 1), Disc(28, 0, 40, 12, b, 1),
+    struct Case {
+        const char* name;
+        const char* road;
+        const char* winLose;
+        int cellSize;
+        bool mainRoad;
+        int width, height;
+        std::vector<CanvasOp> expected;
     };
-    EXPECT_EQ(canvas.Ops(), expected);
+    const Case cases[] = {
+        {"main road BBPTP",
+         "BBPTP",
+         "WLWTL",
+         25,
+         true,
+         1500,
+         800,
+         {WhiteRect(1500, 800), Ring(1, 1, 24, 24, kPalette.BankerWin, 5),
+          Ring(1, 28, 24, 51, kPalette.BankerLose, 5), Ring(28, 1, 51, 24, kPalette.PlayerWin, 5),
+          TieLine(31, 10, 48, 5, 3), Ring(28, 28, 51, 51, kPalette.PlayerLose, 5)}},
+        {"derived road BPPPB",
+         "BPPPB",
+         "",
+         12,
+         false,
+         800,
+         500,
+         {WhiteRect(800, 500), Disc(0, 0, 12, 12, b, 1), Disc(14, 0, 26, 12, p, 1), Disc(14, 14, 26, 26, p, 1),
+          Disc(14, 28, 26, 40, p, 1), Disc(28, 0, 40, 12, b, 1)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingCanvas canvas(c.width, c.height);
+        DrawPicture(canvas, c.road, c.winLose, c.cellSize, 2, c.mainRoad, kNoGrid);
+        EXPECT_EQ(canvas.Ops(), c.expected);
+    }
 }
 
 struct Box {

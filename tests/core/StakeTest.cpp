@@ -70,6 +70,49 @@ const StakeCase kStakeCases[] = {
 INSTANTIATE_TEST_SUITE_P(Stake, StakeTextToIntTest, testing::ValuesIn(kStakeCases),
                          [](const testing::TestParamInfo<StakeCase>& info) { return info.param.name; });
 
+// The same grammar without a fallback says why a text has no value; the
+// colour rule falls back to a default of the caller's choosing (0 is black).
+TEST(ParseInt32, SaysWhyATextHasNoValue) {
+    struct Case {
+        const char16_t* text;
+        ParseFailure why;
+        std::int32_t value;
+    };
+    const Case cases[] = {
+        {u"255", ParseFailure::None, 255},
+        {u"0", ParseFailure::None, 0},
+        {u"$FFFFFFFF", ParseFailure::None, -1},
+        {u"abc", ParseFailure::NotANumber, 0},
+        {u"", ParseFailure::NotANumber, 0},
+        {u"0x", ParseFailure::NotANumber, 0},
+        {u"- 5", ParseFailure::NotANumber, 0},
+        {u"2147483648", ParseFailure::OutOfRange, 0},
+        {u"-2147483649", ParseFailure::OutOfRange, 0},
+        {u"99999999999999999999999", ParseFailure::OutOfRange, 0},
+        {u"$100000000", ParseFailure::OutOfRange, 0},
+        {u"$100000000g", ParseFailure::NotANumber, 0},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        const Parsed<std::int32_t> parsed = ParseInt32(text);
+        EXPECT_EQ(parsed.failure, c.why);
+        if (parsed.ok()) {
+            EXPECT_EQ(parsed.value, c.value);
+        }
+    }
+}
+
+TEST(ColorFromText, TakesThe32BitsOrTheFallback) {
+    constexpr Color kFallback = 0x123456;
+    EXPECT_EQ(ColorFromText(QStringLiteral("0"), kFallback), 0u);
+    EXPECT_EQ(ColorFromText(QStringLiteral("x0ff"), kFallback), 255u);
+    EXPECT_EQ(ColorFromText(QStringLiteral("-2147483643"), kFallback), 0x80000005u);
+    EXPECT_EQ(ColorFromText(QStringLiteral("$FFFFFFFF"), kFallback), 0xFFFFFFFFu);
+    EXPECT_EQ(ColorFromText(QStringLiteral("4294967296"), kFallback), kFallback);
+    EXPECT_EQ(ColorFromText(QStringLiteral("red"), kFallback), kFallback);
+}
+
 TEST(StakeFromText, IsTheWholeNumberOfUnitsInTenThousandths) {
     EXPECT_EQ(StakeFromText(QStringLiteral(" 100")), 100 * kMoneyScale);
     EXPECT_EQ(StakeFromText(QStringLiteral("-5")), -5 * kMoneyScale);

@@ -3,22 +3,46 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "DrevantoMainForm.h"
+#include "FakeFileDialogs.h"
+#include "FakePrintDialog.h"
 #include "FakePrompter.h"
 #include "LedgerModel.h"
 #include "QtPrinters.h"
+#include "SetupDialog.h"
 
 namespace drevanto {
 
-// A fresh main window answered by a FakePrompter.
+// A fresh main window answered by fakes: the prompter, the file and print
+// dialogs, and a setup dialog run by setupAnswer; its settings file lives in a
+// folder of its own.
 class MainFormTest : public ::testing::Test {
 protected:
-    void SetUp() override { form = std::make_unique<TMainForm>(&prompter); }
+    void SetUp() override { CreateForm(); }
+
+    void CreateForm() {
+        form.reset();
+        setupDialog = std::make_unique<TSetupDlg>();
+        MainFormServices services;
+        services.prompter = &prompter;
+        services.fileDialogs = &fileDialogs;
+        services.printDialog = &printDialog;
+        services.setupDialog = setupDialog.get();
+        services.runSetupDialog = [this](TSetupDlg& dialog) { return setupAnswer(dialog); };
+        services.settingsPath = SettingsPath();
+        services.settingsName = QStringLiteral(".\\Drevanto.ini");
+        form = std::make_unique<TMainForm>(services);
+    }
+    QString SettingsPath() const { return folder.filePath(QStringLiteral("Drevanto.ini")); }
+    QString PathIn(const QString& name) const { return folder.filePath(name); }
 
     void Stakes(const QString& banker, const QString& player = {}, const QString& tie = {}) {
         form->ComboBoxBetBanker->setEditText(banker);
@@ -54,7 +78,12 @@ protected:
                 form->ComboBoxBetTie->currentText()};
     }
 
+    QTemporaryDir folder;
     FakePrompter prompter;
+    FakeFileDialogs fileDialogs;
+    FakePrintDialog printDialog{3300, 2550};
+    std::unique_ptr<TSetupDlg> setupDialog;
+    std::function<bool(TSetupDlg&)> setupAnswer = [](TSetupDlg&) { return false; };
     std::unique_ptr<TMainForm> form;
 };
 

@@ -1,0 +1,155 @@
+#include <QFile>
+#include <QSlider>
+
+#include "MainFormFixture.h"
+#include "RoadImage.h"
+
+namespace drevanto {
+namespace {
+
+constexpr Money kUnit = kMoneyScale;
+
+class RecordWindowTest : public MainFormTest {
+protected:
+    // The two hands of the record file's example: 1000 on Banker, Banker;
+    // 2000 on Player, Banker.
+    void TwoHands() {
+        Hand('B', "1000");
+        Hand('B', "", "2000");
+    }
+    std::vector<CanvasOp> Pictures() {
+        std::vector<CanvasOp> ops;
+        for (RoadImage* image :
+             {form->ImageMainRoad, form->ImageBigEyeRoad, form->ImageSmallRoad, form->ImageCockroachRoad})
+            ops.insert(ops.end(), image->Recording().Ops().begin(), image->Recording().Ops().end());
+        // The clearing rectangle is white on white whatever pen the last
+        // drawing left, so its pen width does not count.
+        for (CanvasOp& op : ops)
+            if (op.kind == CanvasOp::Kind::Rectangle) op.penWidth = 0;
+        return ops;
+    }
+    static QByteArray Bytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+    static void Write(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+};
+
+TEST_F(RecordWindowTest, AdoptedRecordIsShownAsAnOpenedOne) {
+    GameRecord record;
+    record.OpenProfit = 100 * kUnit;
+    record.AppendHand('B', {1000 * kUnit, 0, 0}, QChar(u'.'));
+    record.AppendHand('P', {1000 * kUnit, 0, 0}, QChar(u'.'));
+    record.AppendHand('P', {0, 0, 0}, QChar(u'.'));
+    form->BackCount = 2;
+    Stakes("7", "8", "9");
+
+    form->Adopt(record);
+    EXPECT_EQ(form->MainRoad, "BPP");
+    EXPECT_EQ(form->Ledger().GridRowCount(), 4);
+    EXPECT_EQ(form->CurrentGridRow(), 3);
+    EXPECT_EQ(BoxTexts(), (std::array<QString, 5>{"0", "0", "100", "50", "50"}));
+    EXPECT_EQ(form->BigEyeRoad, "P");
+    EXPECT_EQ(form->BackCount, 2);  // an opened record leaves these alone
+    EXPECT_EQ(StakeTexts(), (std::array<QString, 3>{"7", "8", "9"}));
+    EXPECT_EQ(form->Snapshot(), record);
+
+    form->Adopt(GameRecord{});  // no hands: one empty row, the carried totals
+    EXPECT_EQ(form->Ledger().GridRowCount(), 2);
+    EXPECT_EQ(BoxTexts(), (std::array<QString, 5>{"", "", "0", "0", "0"}));
+}
+
+// Saved and opened again in a new window: the same ledger, boxes and roads.
+TEST_F(RecordWindowTest, SavedRecordOpensAsItWas) {
+    TwoHands();
+    Hand('T');
+    Hand('P', "", "100");
+    fileDialogs.savePath = PathIn("game.BAC");
+    form->ButtonSave->click();
+    ASSERT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(' ').toStdString();
+    const GameRecord saved = form->Snapshot();
+    const std::array<QString, 5> boxes = BoxTexts();
+    const std::vector<CanvasOp> pictures = Pictures();
+
+    CreateForm();
+    fileDialogs.openPath = PathIn("game.BAC");
+    form->ButtonLoad->click();
+    EXPECT_TRUE(prompter.errors.isEmpty());
+    EXPECT_EQ(form->Snapshot(), saved);
+    EXPECT_EQ(BoxTexts(), boxes);
+    EXPECT_EQ(Pictures(), pictures);
+
+    // The next hand continues the opened record's totals.
+    Hand('B', "10");
+    EXPECT_EQ(form->Ledger().Cell(5, ColTotProfit), "-890");
+}
+
+TEST_F(RecordWindowTest, CancellingEitherDialogChangesNothing) {
+    TwoHands();
+    const GameRecord before = form->Snapshot();
+    const std::vector<CanvasOp> pictures = Pictures();
+    form->ButtonSave->click();
+    form->ButtonLoad->click();
+    EXPECT_EQ(fileDialogs.saves, 1);
+    EXPECT_EQ(fileDialogs.opens, 1);
+    EXPECT_EQ(form->Snapshot(), before);
+    EXPECT_EQ(Pictures(), pictures);
+    EXPECT_TRUE(prompter.errors.isEmpty());
+}
+
+TEST_F(RecordWindowTest, OpeningANameThatDoesNotExistGivesAnEmptyRecord) {
+    TwoHands();
+    fileDialogs.openPath = PathIn("nothing.BAC");
+    form->ButtonLoad->click();
+    EXPECT_TRUE(prompter.errors.isEmpty());
+    EXPECT_EQ(form->MainRoad, "");
+    EXPECT_EQ(BoxTexts(), (std::array<QString, 5>{"", "", "0", "0", "0"}));
+}
+
+// An amount outside Money stops the open before anything changes.
+TEST_F(RecordWindowTest, AmountOutOfRangeLeavesTheRecordOnScreen) {
+    TwoHands();
+    const GameRecord before = form->Snapshot();
+    const std::vector<CanvasOp> pictures = Pictures();
+    Write(PathIn("huge.BAC"), "[General]\r\nOpenProfit=1E20\r\nMainRoad=PPP\r\n");
+    fileDialogs.openPath = PathIn("huge.BAC");
+    form->ButtonLoad->click();
+    EXPECT_EQ(prompter.errors, QStringList{"Invalid floating point operation."});
+    EXPECT_EQ(form->Snapshot(), before);
+    EXPECT_EQ(Pictures(), pictures);
+}
+
+// A save that cannot be written reports the chosen path; the old file stays.
+TEST_F(RecordWindowTest, SaveThatFailsKeepsTheOldFileAndTheGame) {
+    TwoHands();
+    const QString path = PathIn("missing-folder/game.BAC");
+    fileDialogs.savePath = path;
+    form->ButtonSave->click();
+    EXPECT_EQ(prompter.errors, QStringList{"Unable to write to " + path + "."});
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(form->MainRoad, "BB");
+}
+
+// A record named on the command line opens through the same code, with the
+// same error as the open dialog would give.
+TEST_F(RecordWindowTest, RecordNamedOnTheCommandLineOpens) {
+    TwoHands();
+    fileDialogs.savePath = PathIn("named.BAC");
+    form->ButtonSave->click();
+    const GameRecord saved = form->Snapshot();
+    CreateForm();
+    form->OpenNamedRecord(PathIn("named"));  // the extension is added as in the dialog
+    EXPECT_EQ(form->Snapshot(), saved);
+
+    Write(PathIn("bad.BAC"), "[General]\r\nOpenTax=-1e19\r\n");
+    form->OpenNamedRecord(PathIn("bad.BAC"));
+    EXPECT_EQ(prompter.errors, QStringList{"Invalid floating point operation."});
+    EXPECT_EQ(form->Snapshot(), saved);
+}
+
+}  // namespace
+}  // namespace drevanto
