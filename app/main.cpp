@@ -9,10 +9,12 @@
 #include "QtFileDialogs.h"
 #include "QtPrintDialog.h"
 #include "SetupDialog.h"
+#include "Translations.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Drevanto"));
+    drevanto::InstallQtTranslations(application);  // the toolkit's dialogs speak the interface's language
     drevanto::RegisterFontSubstitutes();
 
     drevanto::MessageBoxPrompter prompter;

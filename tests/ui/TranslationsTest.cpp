@@ -34,7 +34,7 @@ protected:
             GTEST_SKIP() << qPrintable(file) << " is missing: install the package qt6-translations-l10n";
         InstallQtTranslations(*qApp);
     }
-    // The other window tests in this program expect Qt's untranslated texts.
+    // Leaves the application as the other tests in this program found it.
     void TearDown() override { qDeleteAll(InstalledTranslators()); }
 };
 
