@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSaveFile>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -236,10 +237,17 @@ struct ProfileFile::Data {
     std::vector<Section> sections;      // [0] holds the lines before the first header
     QHash<QString, int> sectionByName;  // folded name -> position in sections
 
-    // The last section looked up, since callers read many keys of one section.
-    mutable QString lastSectionAsked;
-    mutable int lastSectionFound = -1;
-    mutable bool lastSectionValid = false;
+    // The sections looked up last, as they were asked for: callers read and
+    // write many keys of a few sections (the nine columns of a record, row
+    // by row), and a name compares faster than it folds and hashes.
+    struct RecentSection {
+        QString asked;
+        int found = -1;
+    };
+    static constexpr std::size_t kRecentSections = 16;
+    mutable std::array<RecentSection, kRecentSections> recentSections;
+    mutable std::size_t recentCount = 0;
+    mutable std::size_t recentNext = 0;
 
     // ---- Reading the file -------------------------------------------------
 
@@ -371,16 +379,23 @@ struct ProfileFile::Data {
     QByteArrayView ValueBytes(const Line& line) const { return SplitEntry(Bytes(line)).value; }
 
     int FindSection(const QString& name) const {
-        if (lastSectionValid && lastSectionAsked == name) return lastSectionFound;
+        for (std::size_t i = 0; i < recentCount; ++i) {
+            if (recentSections[i].asked == name) return recentSections[i].found;
+        }
         const int found = sectionByName.value(FoldName(TrimBlanks(name)), -1);
-        lastSectionAsked = name;
-        lastSectionFound = found;
-        lastSectionValid = true;
+        recentSections[recentNext] = RecentSection{name, found};
+        recentNext = (recentNext + 1) % kRecentSections;
+        recentCount = std::max(recentCount, recentNext == 0 ? kRecentSections : recentNext);
         return found;
     }
 
+    void ForgetRecentSections() const {
+        recentCount = 0;
+        recentNext = 0;
+    }
+
     void SectionsChanged() {
-        lastSectionValid = false;
+        ForgetRecentSections();
         sectionByName.clear();
         for (std::size_t i = 1; i < sections.size(); ++i)
             sectionByName.insert(FoldName(sections[i].name), int(i));
@@ -496,7 +511,7 @@ struct ProfileFile::Data {
         section.header.length = std::uint32_t(writtenBytes.size() - begin);
         sections.push_back(std::move(section));
         sectionByName.insert(FoldName(name), int(sections.size() - 1));
-        lastSectionValid = false;
+        ForgetRecentSections();
         return int(sections.size() - 1);
     }
 

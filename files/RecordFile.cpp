@@ -90,17 +90,17 @@ void WriteRecord(ProfileFile& file, const GameRecord& record, QChar decimalSepar
     file.WriteValue(general, QStringLiteral("MainRoad"), Big5ToString(record.MainRoad));
     file.WriteValue(general, QStringLiteral("WinLose"), Big5ToString(record.WinLose));
 
+    // every column section goes, then comes back row by row: the same file
+    // as writing one column after the other, read in the order the rows lie
+    const LedgerRow& sections = LedgerHeaderTexts();
+    for (const QString& section : sections) file.RemoveSection(section);
     const int hands = record.HandCount();
     const std::vector<QString> keys = RowKeys(hands);
-    const LedgerRow& sections = LedgerHeaderTexts();
-    const QString empty;
-    for (int c = 0; c < kLedgerColumnCount; ++c) {
-        file.RemoveSection(sections[c]);
-        for (int r = 0; r < hands; ++r) {
-            const bool hasRow = std::size_t(r) < record.Rows.size();
-            file.WriteValue(sections[c], keys[std::size_t(r)],
-                            hasRow ? record.Rows[std::size_t(r)][c] : empty);
-        }
+    const LedgerRow empty;
+    for (int r = 0; r < hands; ++r) {
+        const LedgerRow& row = std::size_t(r) < record.Rows.size() ? record.Rows[std::size_t(r)] : empty;
+        for (int c = 0; c < kLedgerColumnCount; ++c)
+            file.WriteValue(sections[c], keys[std::size_t(r)], row[c]);
     }
 }
 
@@ -116,9 +116,10 @@ GameRecord ReadRecord(const ProfileFile& file, QChar decimalSeparator) {
     const std::vector<QString> keys = RowKeys(hands);
     const LedgerRow& sections = LedgerHeaderTexts();
     record.Rows.resize(std::size_t(hands));
-    for (int c = 0; c < kLedgerColumnCount; ++c) {
-        for (int r = 0; r < hands; ++r)
-            record.Rows[std::size_t(r)][c] = file.ReadValue(sections[c], keys[std::size_t(r)]);
+    for (int r = 0; r < hands; ++r) {
+        LedgerRow& row = record.Rows[std::size_t(r)];
+        for (int c = 0; c < kLedgerColumnCount; ++c)
+            row[c] = file.ReadValue(sections[c], keys[std::size_t(r)]);
     }
     return record;
 }

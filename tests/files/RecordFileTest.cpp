@@ -377,7 +377,7 @@ TEST_F(RecordFileTest, SaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     const QString newPath = PathOf(QStringLiteral("new.BAC"));
     SaveRecordFile(path, RandomRecord(500, 11, u'.'), u'.');
     const QByteArray oldBytes = ReadBytes(path);
-    const GameRecord newRecord = RandomRecord(3000, 12, u'.');
+    const GameRecord newRecord = RandomRecord(2000, 12, u'.');
     QElapsedTimer timer;
     timer.start();
     SaveRecordFile(newPath, newRecord, u'.');

@@ -1,0 +1,160 @@
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <vector>
+
+#include "GameRecord.h"
+#include "RecordFile.h"
+
+namespace drevanto {
+namespace {
+
+// A repeatable record of random hands and stakes, as a session might hold.
+const GameRecord& Record(int hands) {
+    static std::map<int, GameRecord> records;
+    auto found = records.find(hands);
+    if (found != records.end()) return found->second;
+    GameRecord record;
+    std::mt19937 random{std::uint32_t(hands)};
+    const char results[] = {'B', 'P', 'T'};
+    for (int i = 0; i < hands; ++i) {
+        const auto stake = [&] { return Money(random() % 5) * 500 * kMoneyScale; };
+        record.AppendHand(results[random() % 3], Stakes{stake(), stake(), stake()}, u'.');
+    }
+    return records.emplace(hands, std::move(record)).first->second;
+}
+
+const QTemporaryDir& Folder() {
+    static const QTemporaryDir folder;
+    return folder;
+}
+
+QString PathFor(const char* kind, int hands) {
+    return Folder().filePath(QStringLiteral("%1-%2.BAC").arg(QString::fromLatin1(kind)).arg(hands));
+}
+
+// The bytes of the record's file, saved once.
+const QByteArray& RecordBytes(int hands) {
+    static std::map<int, QByteArray> bytes;
+    auto found = bytes.find(hands);
+    if (found != bytes.end()) return found->second;
+    const QString path = PathFor("bytes", hands);
+    SaveRecordFile(path, Record(hands), u'.');
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) std::abort();
+    return bytes.emplace(hands, file.readAll()).first->second;
+}
+
+void SetThroughput(benchmark::State& state, int hands) {
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * RecordBytes(hands).size());
+    state.counters["hands"] = hands;
+}
+
+// Saving into a new file, as saving under a new name does.
+void BM_SaveRecordFile(benchmark::State& state) {
+    const int hands = int(state.range(0));
+    const GameRecord& record = Record(hands);
+    const QString path = PathFor("save", hands);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(path);
+        state.ResumeTiming();
+        SaveRecordFile(path, record, u'.');
+    }
+    SetThroughput(state, hands);
+}
+
+void BM_LoadRecordFile(benchmark::State& state) {
+    const int hands = int(state.range(0));
+    const QString path = PathFor("load", hands);
+    SaveRecordFile(path, Record(hands), u'.');
+    for (auto _ : state) {
+        GameRecord loaded = LoadRecordFile(path, u'.');
+        benchmark::DoNotOptimize(loaded);
+    }
+    SetThroughput(state, hands);
+}
+
+// What any load must at least do with the ledger as nine strings a row:
+// allocate every cell's text afresh. The floor under BM_LoadRecordFile.
+void BM_LedgerStringsAlone(benchmark::State& state) {
+    const int hands = int(state.range(0));
+    const GameRecord& record = Record(hands);
+    for (auto _ : state) {
+        std::vector<LedgerRow> rows(record.Rows.size());
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            for (int c = 0; c < kLedgerColumnCount; ++c)
+                rows[r][c] = QString(record.Rows[r][c].constData(), record.Rows[r][c].size());
+        }
+        benchmark::DoNotOptimize(rows);
+    }
+    SetThroughput(state, hands);
+}
+
+// The same bytes written and read plainly, for comparison.
+void BM_PlainWrite(benchmark::State& state) {
+    const int hands = int(state.range(0));
+    const QByteArray& bytes = RecordBytes(hands);
+    const QString path = PathFor("plain-write", hands);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(path);
+        state.ResumeTiming();
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            state.SkipWithError("write");
+    }
+    SetThroughput(state, hands);
+}
+
+// Plain writing through a temporary file renamed into place (and synced),
+// which is what a save pays for never leaving a torn file.
+void BM_PlainSaveFileWrite(benchmark::State& state) {
+    const int hands = int(state.range(0));
+    const QByteArray& bytes = RecordBytes(hands);
+    const QString path = PathFor("plain-save", hands);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(path);
+        state.ResumeTiming();
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            state.SkipWithError("write");
+    }
+    SetThroughput(state, hands);
+}
+
+void BM_PlainRead(benchmark::State& state) {
+    const int hands = int(state.range(0));
+    const QString path = PathFor("plain-read", hands);
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) std::abort();
+        file.write(RecordBytes(hands));
+    }
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("read");
+        QByteArray read = file.readAll();
+        benchmark::DoNotOptimize(read);
+    }
+    SetThroughput(state, hands);
+}
+
+// The longest record the old reader could load back, and a very long one.
+BENCHMARK(BM_SaveRecordFile)->Arg(2047)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWrite)->Arg(2047)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainSaveFileWrite)->Arg(2047)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadRecordFile)->Arg(2047)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LedgerStringsAlone)->Arg(2047)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRead)->Arg(2047)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace drevanto
