@@ -71,6 +71,25 @@ void BM_DrawAndPaintVisible2047Hands(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawAndPaintVisible2047Hands)->Unit(benchmark::kMicrosecond);
 
+// A hand entered into an opened 100,000-hand record: the settlement, the
+// ledger row, the derived roads and the redrawing of all four pictures. The
+// hand is taken back (untimed) before the next one.
+void BM_HandOnOpened100000HandRecord(benchmark::State& state) {
+    auto window = WindowWith({});
+    TMainForm* form = window->form.get();
+    drevanto::GameRecord record;
+    const std::string road = RandomRecord(100000, 11);
+    for (const char hand : road) record.AppendHand(hand, {0, 1000 * drevanto::kMoneyScale, 0}, QChar(u'.'));
+    form->Adopt(std::move(record));
+    for (auto _ : state) {
+        form->TryBet('B');
+        state.PauseTiming();
+        form->ButtonTryFinishClick();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HandOnOpened100000HandRecord)->Unit(benchmark::kMillisecond);
+
 // Peak memory added by the largest pictures a record file can ask for: 2,047
 // hands in one column, and in 2,047 columns, at the largest cell sizes.
 void BM_PeakMemoryOfLargestPictures(benchmark::State& state) {
