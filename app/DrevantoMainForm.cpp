@@ -431,6 +431,10 @@ void TMainForm::ExportLedgerCsv() {
 // ---------------------------------------------------------------- settings
 
 void TMainForm::ButtonSetupClick() {
+    if (SetupDlg == nullptr) {  // asked for before the program made it
+        ownSetupDlg_ = std::make_unique<TSetupDlg>();
+        SetupDlg = ownSetupDlg_.get();
+    }
     TSetupDlg& dialog = *SetupDlg;
     const auto items = [](const QComboBox* box) {
         QStringList list;

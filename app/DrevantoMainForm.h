@@ -225,6 +225,7 @@ private:
     void SetPresetLists(const QStringList& banker, const QStringList& player, const QStringList& tie);
 
     MainFormServices services_;
+    std::unique_ptr<TSetupDlg> ownSetupDlg_;
     Prompter* prompter_;
     Printer* printer_ = nullptr;  // the printer of the job under way
     std::string printRoad_;       // and the main road as it stood when the job began

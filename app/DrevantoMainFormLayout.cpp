@@ -23,6 +23,7 @@
 #include "Fonts.h"
 #include "LedgerView.h"
 #include "RoadImage.h"
+#include "SetupDialog.h"
 
 namespace drevanto {
 

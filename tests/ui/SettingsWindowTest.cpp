@@ -49,6 +49,15 @@ TEST_F(SettingsWindowTest, DefaultsConfirmedWriteTheExampleFile) {
     EXPECT_EQ(Presets(form->ComboBoxBetTie), (QStringList{"1000", "2000", "3000"}));
 }
 
+// The program makes the setup dialog just after the window's first frame; a
+// click before that still gets a dialog.
+TEST_F(SettingsWindowTest, SetupWorksBeforeTheProgramMadeTheDialog) {
+    form->SetupDlg = nullptr;
+    Confirm([](TSetupDlg& dialog) { dialog.ColorBoxBanker->SetSelected(0x00FF00); });
+    EXPECT_EQ(form->RoadPalette.Banker, 0x00FF00u);
+    EXPECT_NE(form->SetupDlg, nullptr);
+}
+
 TEST_F(SettingsWindowTest, CancelWritesAndChangesNothing) {
     setupAnswer = [](TSetupDlg& dialog) {
         dialog.ColorBoxBanker->SetSelected(0x00FF00);
