@@ -17,17 +17,17 @@
 #include "AskRoadStrip.h"
 #include "ClosingSteps.h"
 #include "CsvText.h"
-#include "Exports.h"
 #include "DerivedRoads.h"
 #include "ErrorText.h"
+#include "Exports.h"
 #include "FileDialogs.h"
 #include "PrintDialog.h"
 #include "PrintSheet.h"
 #include "RecordFile.h"
 #include "RoadDrawing.h"
 #include "RoadImage.h"
-#include "Settlement.h"
 #include "SettingsFile.h"
+#include "Settlement.h"
 #include "SetupDialog.h"
 #include "Stake.h"
 
@@ -115,7 +115,7 @@ void TMainForm::SelectGridRow(int gridRow) {
 void TMainForm::GetDataFromGrid() {
     if (MainRoad.empty()) {
         ledger_->SetGridRowCount(2);
-        for (int column = 0; column < kLedgerColumnCount; ++column) ledger_->SetCell(1, column, QString());
+        ledger_->SetRow(1, LedgerRow{});
         LabeledEditTotProfit->setText(MoneyToText(OpenProfit));
         LabeledEditTotTax->setText(MoneyToText(OpenTax));
         LabeledEditTotNetProfit->setText(MoneyToText(SubtractMoney(OpenProfit, OpenTax)));
@@ -176,8 +176,8 @@ bool TMainForm::Bet(char result, bool trial) {
     // The running totals are read and checked before anything changes, so a
     // damaged total from a record file refuses the hand as a whole.
     const int previous = static_cast<int>(MainRoad.size());
-    const RunningTotals before = previous == 0 ? RunningTotals{OpenProfit, OpenTax}
-                                               : TotalsOfRow(ledger_->RowAt(previous), separator);
+    const RunningTotals before =
+        previous == 0 ? RunningTotals{OpenProfit, OpenTax} : TotalsOfRow(ledger_->RowAt(previous), separator);
     const HandRow hand = SettleHand(result, stakes, before, separator);
 
     BackCount = 0;
@@ -198,6 +198,13 @@ bool TMainForm::Bet(char result, bool trial) {
     return true;
 }
 
+// Every change of the outcome sequence but a new hand ends with this.
+void TMainForm::Refresh() {
+    GetDataFromGrid();
+    CalOthersRoad();
+    DrawAll();
+}
+
 // ---------------------------------------------------------------- step back, clear, trial
 
 void TMainForm::ButtonBackClick() {
@@ -206,9 +213,7 @@ void TMainForm::ButtonBackClick() {
     ++BackCount;
     MainRoad.pop_back();
     if (!WinLose.empty()) WinLose.pop_back();
-    GetDataFromGrid();
-    CalOthersRoad();
-    DrawAll();
+    Refresh();
 }
 
 void TMainForm::ButtonClearClick() {
@@ -223,9 +228,7 @@ void TMainForm::ButtonClearClick() {
     BackCount = 0;
     MainRoad.clear();
     WinLose.clear();
-    GetDataFromGrid();
-    CalOthersRoad();
-    DrawAll();
+    Refresh();
 }
 
 void TMainForm::TryBet(char result) {
@@ -239,9 +242,7 @@ void TMainForm::ButtonTryFinishClick() {
     if (!trialMode_) return;
     if (!MainRoad.empty()) MainRoad.pop_back();
     if (!WinLose.empty()) WinLose.pop_back();
-    GetDataFromGrid();
-    CalOthersRoad();
-    DrawAll();
+    Refresh();
     SetTrialMode(false);
 }
 
@@ -376,9 +377,7 @@ void TMainForm::Adopt(GameRecord record) {
     WinLose = std::move(record.WinLose);
     record.Rows.resize(MainRoad.size());
     ledger_->ReplaceRows(std::move(record.Rows));
-    GetDataFromGrid();
-    CalOthersRoad();
-    DrawAll();
+    Refresh();
 }
 
 // ---------------------------------------------------------------- record files
@@ -403,9 +402,7 @@ void TMainForm::LoadRecord(const QString& path) {
                          if (loaded) {
                              Adopt(std::move(*loaded));
                          } else {
-                             GetDataFromGrid();
-                             CalOthersRoad();
-                             DrawAll();
+                             Refresh();
                          }
                      });
 }

@@ -8,9 +8,9 @@
 #include "Color.h"
 #include "GameRecord.h"
 #include "LedgerModel.h"
-#include "RoadView.h"
 #include "Money.h"
 #include "Prompter.h"
+#include "RoadView.h"
 
 class QAction;
 class QComboBox;
@@ -91,6 +91,8 @@ public:
     bool Bet(char result, bool trial);
     void TryBet(char result);
     void GetDataFromGrid();
+    // The refresh sequence: GetDataFromGrid, CalOthersRoad, DrawAll.
+    void Refresh();
     void CalOthersRoad();
     void CleanImage(RoadImage* image, int cellSize, int cellGap);
     void DrawGameResult(RoadImage* image, const std::string& road, int cellSize, int cellGap, bool mainRoad);
@@ -126,7 +128,7 @@ public:
     QLabel* LabelMainRoad;
     QSlider* TrackBarMainRoad;
     AskRoadStrip* AskRoadStripMain;  // what each derived road would gain, and the counts
-    QSplitter* SplitterRoads;  // its handle is Splitter1
+    QSplitter* SplitterRoads;        // its handle is Splitter1
     QWidget* Splitter1;
     QWidget* PanelOthersRoad;
     QSplitter* SplitterOthersRoad;  // its handles are Splitter2 and Splitter3
