@@ -56,7 +56,7 @@ constexpr AskRoadStrip::Side kSides[] = {AskRoadStrip::Side::Banker, AskRoadStri
 }  // namespace
 
 AskRoadStrip::AskRoadStrip(QWidget* parent) : QWidget(parent) {
-    setFont(PixelFont(kMingLiU, 12));
+    setFont(PixelFont(kMingLiU, 11));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     Show({}, RoadPalette{});
 }

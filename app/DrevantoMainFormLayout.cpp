@@ -78,6 +78,16 @@ QWidget* NewColorFrame(QWidget* parent, const QRect& rect, const QColor& color) 
     return frame;
 }
 
+// The face comes before the caption: a caption set first would be measured,
+// and its glyphs loaded, in a face the box never shows.
+QGroupBox* NewGroupBox(const QString& name, const QString& title, const QFont& font) {
+    auto* box = new QGroupBox;
+    box->setObjectName(name);
+    box->setFont(font);
+    box->setTitle(title);
+    return box;
+}
+
 QPushButton* NewButton(QWidget* parent, const QString& caption, const QRect& rect) {
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(rect);
@@ -270,7 +280,7 @@ QWidget* TMainForm::BuildDerivedRoadPanel(const QString& name, int designWidth, 
 }
 
 void TMainForm::BuildButtonPanel() {
-    PanelButton = new AnchoredPanel(QSize(kClientWidth, kButtonPanelHeight));
+    PanelButton = new AnchoredPanel(QSize(kClientWidth, kButtonPanelHeight), this);
     PanelButton->setObjectName(QStringLiteral("PanelButton"));
     PanelButton->setFixedHeight(kButtonPanelHeight);
     BuildBetGroup();
@@ -282,9 +292,7 @@ void TMainForm::BuildButtonPanel() {
 }
 
 void TMainForm::BuildBetGroup() {
-    GroupBoxBet = new QGroupBox(QStringLiteral("下注"));
-    GroupBoxBet->setObjectName(QStringLiteral("GroupBoxBet"));
-    GroupBoxBet->setFont(PixelFont(kMingLiU, 11, true));
+    GroupBoxBet = NewGroupBox(QStringLiteral("GroupBoxBet"), QStringLiteral("下注"), PixelFont(kMingLiU, 11, true));
     PanelButton->Place(GroupBoxBet, QRect(8, 4, 313, 49));
     Label1 = new QLabel(QStringLiteral("莊"), GroupBoxBet);
     Label1->move(8, 24);
@@ -308,9 +316,7 @@ void TMainForm::BuildBetGroup() {
 }
 
 void TMainForm::BuildGameResultGroup() {
-    GroupBoxGameResult = new QGroupBox(QStringLiteral("開出結果"));
-    GroupBoxGameResult->setObjectName(QStringLiteral("GroupBoxGameResult"));
-    GroupBoxGameResult->setFont(PixelFont(kMingLiU, 11, true));
+    GroupBoxGameResult = NewGroupBox(QStringLiteral("GroupBoxGameResult"), QStringLiteral("開出結果"), PixelFont(kMingLiU, 11, true));
     PanelButton->Place(GroupBoxGameResult, QRect(8, 56, 313, 49));
     // Fixed colours around the result buttons; they do not follow the palette.
     PanelColorBanker = NewColorFrame(GroupBoxGameResult, QRect(4, 12, 56, 33), Qt::red);
@@ -332,9 +338,7 @@ void TMainForm::BuildGameResultGroup() {
 }
 
 void TMainForm::BuildProfitGroup() {
-    GroupBoxProfit = new QGroupBox(QStringLiteral("利潤"));
-    GroupBoxProfit->setObjectName(QStringLiteral("GroupBoxProfit"));
-    GroupBoxProfit->setFont(PixelFont(kMingLiU, 11));
+    GroupBoxProfit = NewGroupBox(QStringLiteral("GroupBoxProfit"), QStringLiteral("利潤"), PixelFont(kMingLiU, 11));
     PanelButton->Place(GroupBoxProfit, QRect(328, 4, 217, 101));
     LabeledEditProfit =
         NewLabeledEdit(GroupBoxProfit, QStringLiteral("上鋪利潤"), QRect(8, 32, 73, 19), true);
@@ -353,9 +357,7 @@ void TMainForm::BuildProfitGroup() {
 }
 
 void TMainForm::BuildSystemGroup() {
-    GroupBoxSystem = new QGroupBox(QStringLiteral("系統"));
-    GroupBoxSystem->setObjectName(QStringLiteral("GroupBoxSystem"));
-    GroupBoxSystem->setFont(PixelFont(kMingLiU, 11));
+    GroupBoxSystem = NewGroupBox(QStringLiteral("GroupBoxSystem"), QStringLiteral("系統"), PixelFont(kMingLiU, 11));
     PanelButton->Place(GroupBoxSystem, QRect(8, 108, 313, 41));
     ButtonSave = NewButton(GroupBoxSystem, QStringLiteral("存檔"), QRect(8, 12, 49, 21));
     ButtonLoad = NewButton(GroupBoxSystem, QStringLiteral("開啟舊檔"), QRect(64, 12, 65, 21));
@@ -370,9 +372,7 @@ void TMainForm::BuildSystemGroup() {
 }
 
 void TMainForm::BuildTryGroup() {
-    GroupBoxTry = new QGroupBox(QStringLiteral("試路"));
-    GroupBoxTry->setObjectName(QStringLiteral("GroupBoxTry"));
-    GroupBoxTry->setFont(PixelFont(kMingLiU, 11));
+    GroupBoxTry = NewGroupBox(QStringLiteral("GroupBoxTry"), QStringLiteral("試路"), PixelFont(kMingLiU, 11));
     PanelButton->Place(GroupBoxTry, QRect(328, 108, 217, 41));
     ButtonTryBanker = NewButton(GroupBoxTry, QStringLiteral("試莊"), QRect(8, 12, 65, 21));
     ButtonTryBanker->setIcon(TrialPicture(Qt::red));
@@ -386,8 +386,8 @@ void TMainForm::BuildTryGroup() {
 void TMainForm::BuildGrid() {
     StringGridGame = new LedgerView;
     StringGridGame->setObjectName(QStringLiteral("StringGridGame"));
+    StringGridGame->verticalHeader()->hide();  // before the model, or it measures the rows' numbers
     StringGridGame->setModel(ledger_);
-    StringGridGame->verticalHeader()->hide();
     StringGridGame->verticalHeader()->setMinimumSectionSize(15);
     StringGridGame->verticalHeader()->setDefaultSectionSize(15);
     StringGridGame->horizontalHeader()->setMinimumSectionSize(5);

@@ -6,6 +6,14 @@
 
 namespace drevanto {
 
+LedgerHeader::LedgerHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    setSectionsClickable(true);  // a click on a caption selects its column
+}
+
+QSize LedgerHeader::sizeHint() const { return QSize(length(), minimumHeight()); }
+
+LedgerView::LedgerView(QWidget* parent) : QTableView(parent) { setHorizontalHeader(new LedgerHeader(this)); }
+
 bool LedgerView::ExtendSelectionTo(const QPoint& position) {
     const QModelIndex current = currentIndex();
     const QModelIndex target = indexAt(position);

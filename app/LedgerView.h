@@ -1,8 +1,19 @@
 #pragma once
 
+#include <QHeaderView>
 #include <QTableView>
 
 namespace drevanto {
+
+// The ledger's column header. Its height is fixed, so its size hint is that
+// height over the sections' length: the plain hint measures every caption in
+// bold, which loads faces and glyphs the header never shows.
+class LedgerHeader : public QHeaderView {
+    Q_OBJECT
+public:
+    explicit LedgerHeader(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+};
 
 // The ledger grid. A click makes the clicked row current; a Shift+click or a
 // drag only extends the selection from the current cell, which stays where it
@@ -10,7 +21,7 @@ namespace drevanto {
 class LedgerView : public QTableView {
     Q_OBJECT
 public:
-    using QTableView::QTableView;
+    explicit LedgerView(QWidget* parent = nullptr);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -42,14 +42,9 @@ std::unique_ptr<QWidget> Baseline() {
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     auto* latin = new QLabel(QStringLiteral("Drevanto 莊閒和"));
-    QFont arial(drevanto::kArial);
-    arial.setPixelSize(11);
-    latin->setFont(arial);
+    latin->setFont(drevanto::PixelFont(drevanto::kArial, 11));
     auto* chinese = new QLabel(QStringLiteral("大路 大眼仔 小路"));
-    QFont mingLiU(drevanto::kMingLiU);
-    mingLiU.setPixelSize(16);
-    mingLiU.setBold(true);
-    chinese->setFont(mingLiU);
+    chinese->setFont(drevanto::PixelFont(drevanto::kMingLiU, 16, true));
     layout->addWidget(latin);
     layout->addWidget(chinese);
     window->setCentralWidget(central);

@@ -60,8 +60,11 @@ TEST_F(StakeEntryTest, StakeChosenFromTheListIsRecorded) {
 }
 
 TEST_F(StakeEntryTest, LedgerHeaderIsAsHighAsItsRows) {
-    EXPECT_EQ(form->StringGridGame->horizontalHeader()->height(), 15);
+    QHeaderView* header = form->StringGridGame->horizontalHeader();
+    EXPECT_EQ(header->height(), 15);
+    EXPECT_EQ(header->sizeHint().height(), 15);  // the view asks for no more room than that
     EXPECT_EQ(form->StringGridGame->rowHeight(0), 15);
+    EXPECT_TRUE(header->sectionsClickable());  // a caption's click still selects its column
 }
 
 // A NUL in a damaged cell no longer cuts the message short, and a long text is
