@@ -292,7 +292,8 @@ void TMainForm::BuildButtonPanel() {
 }
 
 void TMainForm::BuildBetGroup() {
-    GroupBoxBet = NewGroupBox(QStringLiteral("GroupBoxBet"), QStringLiteral("下注"), PixelFont(kMingLiU, 11, true));
+    GroupBoxBet =
+        NewGroupBox(QStringLiteral("GroupBoxBet"), QStringLiteral("下注"), PixelFont(kMingLiU, 11, true));
     PanelButton->Place(GroupBoxBet, QRect(8, 4, 313, 49));
     Label1 = new QLabel(QStringLiteral("莊"), GroupBoxBet);
     Label1->move(8, 24);
@@ -316,7 +317,8 @@ void TMainForm::BuildBetGroup() {
 }
 
 void TMainForm::BuildGameResultGroup() {
-    GroupBoxGameResult = NewGroupBox(QStringLiteral("GroupBoxGameResult"), QStringLiteral("開出結果"), PixelFont(kMingLiU, 11, true));
+    GroupBoxGameResult = NewGroupBox(QStringLiteral("GroupBoxGameResult"), QStringLiteral("開出結果"),
+                                     PixelFont(kMingLiU, 11, true));
     PanelButton->Place(GroupBoxGameResult, QRect(8, 56, 313, 49));
     // Fixed colours around the result buttons; they do not follow the palette.
     PanelColorBanker = NewColorFrame(GroupBoxGameResult, QRect(4, 12, 56, 33), Qt::red);
@@ -338,7 +340,8 @@ void TMainForm::BuildGameResultGroup() {
 }
 
 void TMainForm::BuildProfitGroup() {
-    GroupBoxProfit = NewGroupBox(QStringLiteral("GroupBoxProfit"), QStringLiteral("利潤"), PixelFont(kMingLiU, 11));
+    GroupBoxProfit =
+        NewGroupBox(QStringLiteral("GroupBoxProfit"), QStringLiteral("利潤"), PixelFont(kMingLiU, 11));
     PanelButton->Place(GroupBoxProfit, QRect(328, 4, 217, 101));
     LabeledEditProfit =
         NewLabeledEdit(GroupBoxProfit, QStringLiteral("上鋪利潤"), QRect(8, 32, 73, 19), true);
@@ -357,7 +360,8 @@ void TMainForm::BuildProfitGroup() {
 }
 
 void TMainForm::BuildSystemGroup() {
-    GroupBoxSystem = NewGroupBox(QStringLiteral("GroupBoxSystem"), QStringLiteral("系統"), PixelFont(kMingLiU, 11));
+    GroupBoxSystem =
+        NewGroupBox(QStringLiteral("GroupBoxSystem"), QStringLiteral("系統"), PixelFont(kMingLiU, 11));
     PanelButton->Place(GroupBoxSystem, QRect(8, 108, 313, 41));
     ButtonSave = NewButton(GroupBoxSystem, QStringLiteral("存檔"), QRect(8, 12, 49, 21));
     ButtonLoad = NewButton(GroupBoxSystem, QStringLiteral("開啟舊檔"), QRect(64, 12, 65, 21));
