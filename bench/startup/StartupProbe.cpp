@@ -7,13 +7,13 @@
 // window's two faces, the least any window showing those fonts costs.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <sys/resource.h>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -61,6 +61,17 @@ std::unique_ptr<QWidget> Baseline() {
     return window;
 }
 
+// The process's own peak resident memory. getrusage's figure is no use
+// here: after fork and exec it starts from the parent's peak, and the
+// benchmark that starts this probe has just built a large record.
+long PeakKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,8 +108,6 @@ int main(int argc, char** argv) {
         form.ButtonBanker->click();
         form.repaint();
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%.3f %ld\n", watch.elapsed_, usage.ru_maxrss);
+    std::printf("%.3f %ld\n", watch.elapsed_, PeakKilobytes());
     return 0;
 }
