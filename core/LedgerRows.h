@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -50,6 +52,32 @@ struct SettledRow {
 // as its code, and only any other text (a hand-edited or damaged file) as
 // the text itself. A cell's text is made when it is asked for, and is always
 // the very text that was put in.
+// Keeps large blocks (a long record's rows) in the system's large pages where
+// it has them: touching fresh memory costs a page fault each 4 KB, more than
+// reading the rows that fill it. Goes through operator new all the same.
+void* AllocateLargeBlock(std::size_t bytes);
+void FreeLargeBlock(void* block) noexcept;
+constexpr std::size_t kLargeBlockBytes = std::size_t(1) << 22;
+
+template <typename T>
+struct LargeBlockAllocator {
+    using value_type = T;
+    LargeBlockAllocator() = default;
+    template <typename U>
+    LargeBlockAllocator(const LargeBlockAllocator<U>&) {}
+    T* allocate(std::size_t n) {
+        if (n > std::size_t(-1) / sizeof(T)) throw std::bad_array_new_length();
+        if (n * sizeof(T) < kLargeBlockBytes) return static_cast<T*>(::operator new(n * sizeof(T)));
+        return static_cast<T*>(AllocateLargeBlock(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept {
+        if (n * sizeof(T) < kLargeBlockBytes) ::operator delete(p);
+        else FreeLargeBlock(p);
+    }
+    template <typename U>
+    bool operator==(const LargeBlockAllocator<U>&) const { return true; }
+};
+
 class LedgerRows {
 public:
     int Count() const { return static_cast<int>(rows_.size()); }
@@ -111,7 +139,7 @@ private:
     static void Put(Packed& row, int column, Money amount);
     void PutText(Packed& row, int column, QStringView text);
 
-    std::vector<Packed> rows_;
+    std::vector<Packed, LargeBlockAllocator<Packed>> rows_;
     std::vector<QString> texts_;  // in the order their rows lie
 };
 

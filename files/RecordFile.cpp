@@ -98,9 +98,9 @@ public:
         return !walk.stopped_;
     }
 
-    static bool OverFile(QFile& file, OnLine& onLine) {
+    // buffer is the caller's, so that walks of one file share its memory.
+    static bool OverFile(QFile& file, QByteArray& buffer, OnLine& onLine) {
         LineWalk walk(onLine);
-        QByteArray buffer;
         qsizetype kept = 0;  // bytes at the front of buffer not yet taken
         bool first = true;
         bool atEnd = false;
@@ -134,9 +134,19 @@ private:
 
     void Line(QByteArrayView line) {
         if (stopped_) return;
-        QString name;
-        const IniLineKind kind = ReadIniLine(line, place_.kind != Place::Outside, &name);
-        if (kind == IniLineKind::Header) place_ = PlaceOfSection(name);
+        IniLineKind kind;
+        if (!line.isEmpty() && line[0] >= '0' && line[0] <= '9') {
+            // most lines of a record: a row's key first, so neither a header
+            // nor blanks to pass over
+            qsizetype digits = 1;
+            while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9') ++digits;
+            const bool hasEquals = (digits < line.size() && line[digits] == '=') || line.indexOf('=') >= 0;
+            kind = place_.kind != Place::Outside && hasEquals ? IniLineKind::Entry : IniLineKind::Other;
+        } else {
+            QString name;
+            kind = ReadIniLine(line, place_.kind != Place::Outside, &name);
+            if (kind == IniLineKind::Header) place_ = PlaceOfSection(name);
+        }
         if (!onLine_(place_, kind, line)) stopped_ = true;
     }
 
@@ -178,7 +188,7 @@ public:
 
     bool Take(const Place& place, IniLineKind kind, QByteArrayView line) {
         if (place.kind != Place::Column || kind != IniLineKind::Entry) return true;
-        const IniEntry entry = SplitIniEntry(line);
+        const IniEntry entry = SplitEntryOf(line);
         const std::int64_t row = RowOfKey(entry.key);
         if (row < 1 || row > hands_) return true;
         const std::size_t index = std::size_t(row - 1);
@@ -190,6 +200,22 @@ public:
     }
 
 private:
+    // A line as the program writes a cell ("12=-1500") is split here at once;
+    // any other goes through the general rules, which give the same parts
+    // for such a line: no blanks to drop, no quotes, the first "=" after
+    // the digits.
+    static IniEntry SplitEntryOf(QByteArrayView line) {
+        qsizetype equals = 0;
+        while (equals < line.size() && line[equals] >= '0' && line[equals] <= '9') ++equals;
+        if (equals > 0 && equals < line.size() && line[equals] == '=') {
+            const QByteArrayView value = line.sliced(equals + 1);
+            const auto plain = [](char c) { return c != ' ' && c != '\t' && c != '"' && c != '\''; };
+            if (value.isEmpty() || (plain(value.front()) && plain(value.back())))
+                return IniEntry{line.first(equals), value};
+        }
+        return SplitIniEntry(line);
+    }
+
     static QString LedgerLabel(int r) {
         static const QString labels[] = {QStringLiteral("莊"), QStringLiteral("閒"), QStringLiteral("和")};
         return labels[r];
@@ -427,10 +453,12 @@ GameRecord LoadRecordFile(const QString& path, QChar decimalSeparator) {
         if (!QFile::exists(path)) return GameRecord{};
         throw unreadable();
     }
+    QByteArray buffer;
+    buffer.reserve(kChunk + kChunk / 8);  // a piece and the start of a line it cut
     return ReadRecordBy(
         [&](auto& onLine) {
             if (!file.seek(0)) throw unreadable();
-            LineWalk<std::remove_reference_t<decltype(onLine)>>::OverFile(file, onLine);
+            LineWalk<std::remove_reference_t<decltype(onLine)>>::OverFile(file, buffer, onLine);
         },
         decimalSeparator);
 }
