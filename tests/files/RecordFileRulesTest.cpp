@@ -66,10 +66,11 @@ QByteArray EditedFile(std::mt19937& random) {
         "[General]", "[general ]", " [GENERAL]", "[\xA7\x51\xBC\xED]", "[\xB6\x7D\xA5\x58]",
         "[\xB2\xD6\xBF\x6E\xA7\x51\xBC\xED]", "[\xB2\xD6\xBF\x6E\xA9\xE2\xA4\xF4]", "[Other]", "[broken", "[]"};
     const std::vector<std::string> keys = {"1", "2", "3", "4", "01", " 2 ", "OpenProfit", "openTAX",
-                                           "MainRoad", "WinLose", "x"};
+                                           "MainRoad", "WinLose", "x", "12", "3\t"};
     const std::vector<std::string> values = {
         "1000", "-2.5", "0,05", "abc", "1,500", " 1500 ", "\"quoted\"", "'1'", "", "\xB2\xF8", "\xB6\xA2",
-        "BBPTPB", "WLT", "1E20", "12345678901234567890", "\xA9\x4D", "\x81", "922337203685477.5807"};
+        "BBPTPB", "WLT", "1E20", "12345678901234567890", "\xA9\x4D", "\x81", "922337203685477.5807",
+        "5=6", "'1", "1 ", "\t5", "\"", "-"};
     const std::vector<std::string> ends = {"\r\n", "\n", "\r"};
     std::string text = random() % 8 == 0 ? "\xEF\xBB\xBF" : "";
     const int lines = int(random() % 40);
