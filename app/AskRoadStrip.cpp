@@ -58,13 +58,13 @@ constexpr AskRoadStrip::Side kSides[] = {AskRoadStrip::Side::Banker, AskRoadStri
 AskRoadStrip::AskRoadStrip(QWidget* parent) : QWidget(parent) {
     setFont(PixelFont(kMingLiU, 11));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    Show({}, RoadPalette{});
+    Show({}, RoadCounts{}, RoadPalette{});
 }
 
-void AskRoadStrip::Show(std::string_view mainRoad, const RoadPalette& palette) {
+void AskRoadStrip::Show(std::string_view mainRoad, const RoadCounts& counts, const RoadPalette& palette) {
     bankerAsk_ = AskNext(mainRoad, 'B');
     playerAsk_ = AskNext(mainRoad, 'P');
-    countsText_ = CountsTextOf(CountResults(mainRoad));
+    countsText_ = CountsTextOf(counts);
     palette_ = palette;
     update();
 }

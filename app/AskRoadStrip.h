@@ -27,8 +27,8 @@ public:
 
     explicit AskRoadStrip(QWidget* parent = nullptr);
 
-    // Works out both asks and the counts for this main road and repaints.
-    void Show(std::string_view mainRoad, const RoadPalette& palette);
+    // Works out both asks for this main road, shows its counts and repaints.
+    void Show(std::string_view mainRoad, const RoadCounts& counts, const RoadPalette& palette);
 
     AskRoad BankerAsk() const { return bankerAsk_; }
     AskRoad PlayerAsk() const { return playerAsk_; }

@@ -254,7 +254,7 @@ void TMainForm::DrawGameResult(RoadImage* image, int cellSize, int cellGap, bool
 // ask-road strip and any other view of the game follow it here.
 void TMainForm::DrawMainRoad() {
     DrawGameResult(ImageMainRoad, MainRoadView.CellSize, MainRoadView.CellGap, true);
-    AskRoadStripMain->Show(session_.MainRoad(), RoadPalette);
+    AskRoadStripMain->Show(session_.MainRoad(), session_.Counts(), RoadPalette);
     emit GameShown();
 }
 void TMainForm::DrawBigEyeRoad() {
@@ -297,21 +297,15 @@ void TMainForm::SpeedButtonUseGridClick() { DrawAll(); }
 
 // An opened record is in a file: the journal has nothing to keep.
 void TMainForm::Adopt(GameRecord record) {
-    PutInPlace(std::move(record), std::nullopt);
+    PutInPlace(PrepareGame(std::move(record)));
     journal_->Clean();
 }
 
-void TMainForm::PutInPlace(GameRecord record, std::optional<int> backCount) {
-    // All that can fail for want of memory is made first, beside the game
-    // on show: the rows, the derived roads and the pictures' layouts.
-    GameSession::Prepared prepared = GameSession::Prepare(std::move(record));
-    prepared.backCount = backCount;
-    std::array<RoadLayout, 4> layouts = {
-        RoadLayout::Of(prepared.record.MainRoad), RoadLayout::Of(prepared.derived.bigEye),
-        RoadLayout::Of(prepared.derived.small), RoadLayout::Of(prepared.derived.cockroach)};
-    session_.Adopt(std::move(prepared));
+// All that could fail for want of memory was made beside the game on show.
+void TMainForm::PutInPlace(PreparedGame&& game) {
+    session_.Adopt(std::move(game.session));
     const std::array<RoadImage*, 4> images = {ImageMainRoad, ImageBigEyeRoad, ImageSmallRoad, ImageCockroachRoad};
-    for (std::size_t i = 0; i < images.size(); ++i) images[i]->RoadReplaced(std::move(layouts[i]));
+    for (std::size_t i = 0; i < images.size(); ++i) images[i]->RoadReplaced(std::move(game.layouts[i]));
     emit GameReplaced();
     ledger_->Reset();
     Refresh();
@@ -328,17 +322,18 @@ void TMainForm::ButtonSaveClick() {
 
 void TMainForm::ButtonLoadClick() {
     const std::optional<QString> path = services_.fileDialogs->OpenRecordPath(this);
-    if (path) LoadRecord([&] { return LoadRecordFile(*path, SystemDecimalSeparator()); });
+    if (path) LoadRecord([&] { return PrepareGame(LoadRecordFile(*path, SystemDecimalSeparator())); });
 }
 
 // The whole file is read and checked before the record is replaced in one
 // step: a file that fails leaves the record on screen as it was.
-void TMainForm::LoadRecord(const std::function<GameRecord()>& read) {
-    std::optional<GameRecord> loaded;
+void TMainForm::LoadRecord(const std::function<PreparedGame()>& read) {
+    std::optional<PreparedGame> loaded;
     WithClosingSteps([&] { loaded = read(); },
                      [&] {
                          if (loaded) {
-                             Adopt(std::move(*loaded));
+                             PutInPlace(std::move(*loaded));
+                             journal_->Clean();  // an opened record is in a file
                          } else {
                              Refresh();
                          }
@@ -375,9 +370,9 @@ void TMainForm::OfferRecovery() {
 // this copy's journal keeps it from now on.
 void TMainForm::RecoverOffered() {
     if (!offered_ || !offered_->game) return;
-    const RecoveredGame game = *offered_->game;
+    RecoveredGame game = *offered_->game;  // the offer stands if this fails
     journal_->BeforeChange(session_);
-    PutInPlace(game.record, game.backCount);
+    PutInPlace(PrepareGame(std::move(game.record), game.backCount));
     journal_->Replaced(session_);
     DiscardOffered();
 }

@@ -10,6 +10,7 @@
 #include "GameSession.h"
 #include "LedgerModel.h"
 #include "Money.h"
+#include "PreparedGame.h"
 #include "Prompter.h"
 #include "RecoveryJournal.h"
 #include "RoadView.h"
@@ -234,11 +235,11 @@ private:
     void ShowTotals();
 
     // The stake boxes' preset lists, each box keeping the text typed in it.
-    void LoadRecord(const std::function<GameRecord()>& read);
+    void LoadRecord(const std::function<PreparedGame()>& read);
     void SetPresetLists(const QStringList& banker, const QStringList& player, const QStringList& tie);
 
     // A whole game put in place (a recovered one with its step-back count).
-    void PutInPlace(GameRecord record, std::optional<int> backCount);
+    void PutInPlace(PreparedGame&& game);
     // The journal of this game, and the game of a copy that died, offered.
     void OfferRecovery();
     void RecoverOffered();

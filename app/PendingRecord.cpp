@@ -9,9 +9,9 @@ namespace drevanto {
 PendingRecord::PendingRecord(const QString& name) : path_(WithRecordExtension(name)) {
     const QString path = path_;
     const QChar separator = SystemDecimalSeparator();  // the locale is read here, not on the thread
-    reading_ = std::async(std::launch::async, [path, separator] { return LoadRecordFile(path, separator); });
+    reading_ = std::async(std::launch::async, [path, separator] { return PrepareGame(LoadRecordFile(path, separator)); });
 }
 
-GameRecord PendingRecord::Take() { return reading_.get(); }
+PreparedGame PendingRecord::Take() { return reading_.get(); }
 
 }  // namespace drevanto

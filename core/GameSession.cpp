@@ -5,6 +5,18 @@
 
 namespace drevanto {
 
+namespace {
+
+// One hand more (+1) or fewer (-1) in the counts, as CountResults counts.
+void Count(RoadCounts& counts, char result, int change) {
+    counts.banker += result == 'B' ? change : 0;
+    counts.player += result == 'P' ? change : 0;
+    counts.tie += result == 'T' ? change : 0;
+    counts.hands += change;
+}
+
+}  // namespace
+
 RunningTotals GameSession::TotalsBeforeNextHand() const {
     if (Empty()) return RunningTotals{record_.OpenProfit, record_.OpenTax};
     return record_.Rows.Totals(HandCount() - 1);
@@ -45,15 +57,32 @@ void GameSession::RecordHand(char result, const Stakes& stakes, QChar decimalSep
     if (gained.bigEye) derived_.bigEye.push_back(gained.bigEye);
     if (gained.small) derived_.small.push_back(gained.small);
     if (gained.cockroach) derived_.cockroach.push_back(gained.cockroach);
+    Count(counts_, result, +1);
 }
 
 void GameSession::DropLastHand() {
     if (Empty()) return;
     // A short WinLose from a damaged file has no mark to drop.
+    const char last = record_.MainRoad.back();
     record_.MainRoad.pop_back();
     if (!record_.WinLose.empty()) record_.WinLose.pop_back();
     record_.Rows.Resize(HandCount());
-    CalculateDerivedRoads(record_.MainRoad, derived_);
+    Count(counts_, last, -1);
+    // The derived roads lose what the last hand gave them; a road that does
+    // not end that way (a damaged record's foreign outcomes) is worked out
+    // again whole.
+    const AskRoad gave = AskNext(record_.MainRoad, last);
+    const auto endsWith = [](const std::string& road, char entry) {
+        return entry == 0 || (!road.empty() && road.back() == entry);
+    };
+    if (endsWith(derived_.bigEye, gave.bigEye) && endsWith(derived_.small, gave.small) &&
+        endsWith(derived_.cockroach, gave.cockroach)) {
+        if (gave.bigEye) derived_.bigEye.pop_back();
+        if (gave.small) derived_.small.pop_back();
+        if (gave.cockroach) derived_.cockroach.pop_back();
+    } else {
+        CalculateDerivedRoads(record_.MainRoad, derived_);
+    }
 }
 
 void GameSession::StepBack() {
@@ -73,6 +102,7 @@ void GameSession::ClearCarrying(int row) {
     record_.WinLose.clear();
     record_.Rows.Clear();
     CalculateDerivedRoads(record_.MainRoad, derived_);
+    counts_ = RoadCounts{};
 }
 
 void GameSession::TryHand(char result, const Stakes& stakes, QChar decimalSeparator) {
@@ -92,14 +122,16 @@ GameSession::Prepared GameSession::Prepare(GameRecord record) {
     const int hands = record.HandCount();
     record.Rows.Reserve(hands + hands / 8 + 64);
     record.Rows.Resize(hands);
-    Prepared prepared{std::move(record), {}, std::nullopt};
+    Prepared prepared{std::move(record), {}, {}, std::nullopt};
     CalculateDerivedRoads(prepared.record.MainRoad, prepared.derived);
+    prepared.counts = CountResults(prepared.record.MainRoad);
     return prepared;
 }
 
 void GameSession::Adopt(Prepared&& prepared) noexcept {
     std::swap(record_, prepared.record);
     std::swap(derived_, prepared.derived);
+    std::swap(counts_, prepared.counts);
     if (prepared.backCount) backCount_ = *prepared.backCount;
 }
 

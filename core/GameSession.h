@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "AskRoad.h"
 #include "DerivedRoads.h"
 #include "GameRecord.h"
 
@@ -24,6 +25,8 @@ public:
     int HandCount() const { return record_.HandCount(); }
     bool Empty() const { return record_.MainRoad.empty(); }
     const DerivedRoads& Derived() const { return derived_; }
+    // How many hands of each outcome the main road holds, kept as it grows.
+    const RoadCounts& Counts() const { return counts_; }
     int BackCount() const { return backCount_; }
     bool InTrial() const { return trial_; }
 
@@ -60,6 +63,7 @@ public:
     struct Prepared {
         GameRecord record;
         DerivedRoads derived;
+        RoadCounts counts;
         std::optional<int> backCount;
     };
     GameRecord Snapshot() const { return record_; }
@@ -71,6 +75,7 @@ private:
 
     GameRecord record_;
     DerivedRoads derived_;
+    RoadCounts counts_;
     int backCount_ = 0;
     bool trial_ = false;
 };

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <limits>
 #include <new>
+#include <random>
 #include <string>
 
 #include "ClosingSteps.h"
@@ -167,6 +168,61 @@ TEST(GameSession, StepBackKeepsTheDerivedRoadsOfWhatIsLeft) {
         game.StepBack();
     }
     EXPECT_TRUE(game.Derived().bigEye.empty());
+}
+
+// The derived roads and the counts are kept as hands come and go; after any
+// mix of hands, step backs, trial hands and clears, and from a damaged
+// record with foreign outcomes, they are what the whole road gives.
+TEST(GameSession, DerivedRoadsAndCountsFollowEveryChange) {
+    GameRecord damaged = WithHands("BBBPPBBTBPPPBB").Snapshot();
+    damaged.MainRoad[2] = 'X';
+    damaged.MainRoad[6] = '?';
+    GameSession game;
+    std::mt19937 random(7);
+    for (int step = 0; step < 3000; ++step) {
+        if (step % 1000 == 0) game.Adopt(GameSession::Prepare(damaged));
+        const char hand = "BPT"[random() % 3];
+        // every hand of the damaged record stepped back, then a random mix
+        switch (step % 1000 < 16 ? 0 : random() % 8) {
+            case 0:
+            case 1:
+                game.StepBack();
+                break;
+            case 2:
+                game.TryHand(hand, {}, kPoint);
+                game.FinishTrial();
+                break;
+            case 3:
+                if (random() % 50 == 0) game.ClearCarrying(0);
+                break;
+            default:
+                game.RecordHand(hand, {}, kPoint);
+        }
+        SCOPED_TRACE(game.MainRoad());
+        const DerivedRoads expected = CalculateDerivedRoads(game.MainRoad());
+        ASSERT_EQ(game.Derived().bigEye, expected.bigEye);
+        ASSERT_EQ(game.Derived().small, expected.small);
+        ASSERT_EQ(game.Derived().cockroach, expected.cockroach);
+        ASSERT_EQ(game.Counts(), CountResults(game.MainRoad()));
+    }
+}
+
+// A ledger long enough to live in large blocks keeps every row through each
+// move to a larger one, through adopting, and through stepping back.
+TEST(GameSession, ALongLedgerKeepsEveryRowAsItGrows) {
+    GameSession game;
+    const int hands = 70000;  // rows of more than 4 MB
+    for (int h = 0; h < hands; ++h) game.RecordHand("BPT"[h % 3], {(h % 7) * kUnit, 0, 0}, kPoint);
+    GameSession adopted;
+    adopted.Adopt(GameSession::Prepare(game.Snapshot()));
+    for (int h = 0; h < 100; ++h) adopted.RecordHand('B', {kUnit, 0, 0}, kPoint);
+    for (int h = 0; h < 100; ++h) adopted.StepBack();
+    ASSERT_EQ(adopted.Rows(), game.Rows());
+    for (const int row : {0, 1, 35000, hands - 1}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(adopted.Rows().Texts(row), game.Rows().Texts(row));
+        EXPECT_EQ(adopted.Rows().Text(row, ColBetBanker), QString::number(row % 7));
+    }
 }
 
 TEST(GameSession, ShortMarksFromAFileLoseNoMarkThatIsNotThere) {

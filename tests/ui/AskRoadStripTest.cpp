@@ -6,6 +6,7 @@
 #include <QToolTip>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "AskRoadStrip.h"
 
@@ -17,6 +18,11 @@ using Side = AskRoadStrip::Side;
 
 constexpr Road kRoads[] = {Road::BigEye, Road::Small, Road::Cockroach};
 constexpr Side kSides[] = {Side::Banker, Side::Player};
+
+// The strip showing a road with its counts, as the window shows it.
+void ShowRoad(AskRoadStrip& strip, std::string_view road, const RoadPalette& palette) {
+    strip.Show(road, CountResults(road), palette);
+}
 
 // Colours that cannot be mistaken for one another or for the white ground.
 RoadPalette TestPalette() {
@@ -65,7 +71,7 @@ TEST(AskRoadStripTest, ShowsBothAsksAndTheCounts) {
     AskRoadStrip strip;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        strip.Show(c.mainRoad, RoadPalette{});
+        ShowRoad(strip, c.mainRoad, RoadPalette{});
         EXPECT_EQ(strip.BankerAsk(), c.banker);
         EXPECT_EQ(strip.PlayerAsk(), c.player);
         EXPECT_EQ(strip.CountsText(), QString::fromUtf8(c.counts));
@@ -81,7 +87,7 @@ TEST(AskRoadStripTest, MarksArePaintedInTheEntrysColour) {
     strip.resize(strip.sizeHint());
     for (const char* road : roads) {
         SCOPED_TRACE(road);
-        strip.Show(road, palette);
+        ShowRoad(strip, road, palette);
         const QImage image = Paint(strip);
         for (Side side : kSides) {
             for (Road road : kRoads) {
@@ -127,7 +133,7 @@ TEST(AskRoadStripTest, MarksArePaintedInTheEntrysColour) {
 // strip is stretched, and it stays in the middle of the strip's height.
 TEST(AskRoadStripTest, MarksSitInOrderLeftAlignedAndCentred) {
     AskRoadStrip strip;
-    strip.Show("BBPTPPBPBBBTPP", RoadPalette{});
+    ShowRoad(strip, "BBPTPPBPBBBTPP", RoadPalette{});
     strip.resize(strip.sizeHint());
     std::vector<QRect> places;
     for (Side side : kSides)
@@ -163,7 +169,7 @@ TEST(AskRoadStripTest, PreferredSizeFitsUnderTheMainRoad) {
     EXPECT_LE(strip.minimumSizeHint().height(), hint.height());
 
     // Counts of four digits each still show whole within the preferred width.
-    strip.Show(std::string(5000, 'B') + std::string(4000, 'P') + std::string(999, 'T'), RoadPalette{});
+    ShowRoad(strip, std::string(5000, 'B') + std::string(4000, 'P') + std::string(999, 'T'), RoadPalette{});
     strip.resize(hint);
     const QImage image = Paint(strip);
     const QRect lastMark = strip.MarkRect(Side::Player, Road::Cockroach);
@@ -177,7 +183,7 @@ TEST(AskRoadStripTest, PreferredSizeFitsUnderTheMainRoad) {
 
 TEST(AskRoadStripTest, EachMarkNamesItsRoadInATooltip) {
     AskRoadStrip strip;
-    strip.Show("BPBP", RoadPalette{});
+    ShowRoad(strip, "BPBP", RoadPalette{});
     strip.resize(strip.sizeHint());
     const char* names[] = {"大眼仔", "小路", "「小強」路"};
     for (Side side : kSides) {

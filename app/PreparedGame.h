@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "GameRecord.h"
+#include "GameSession.h"
+#include "RoadDrawing.h"
+
+namespace drevanto {
+
+// A game made ready to take the place of the one on show: everything that
+// can fail for want of memory (the rows with room to grow, the derived
+// roads, the four pictures' layouts), so that putting it in place cannot.
+// Needs no window: a record read on a thread of its own is prepared there.
+struct PreparedGame {
+    GameSession::Prepared session;
+    // The main road's, then the big eye road's, the small road's and the
+    // cockroach road's.
+    std::array<RoadLayout, 4> layouts;
+};
+
+PreparedGame PrepareGame(GameRecord record, std::optional<int> backCount = std::nullopt);
+
+}  // namespace drevanto
