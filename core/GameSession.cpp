@@ -3,6 +3,8 @@
 #include "AskRoad.h"
 #include "Settlement.h"
 
+#include <stdexcept>
+
 namespace drevanto {
 
 namespace {
@@ -23,8 +25,11 @@ RunningTotals GameSession::TotalsBeforeNextHand() const {
 }
 
 void GameSession::RecordHand(char result, const Stakes& stakes, QChar decimalSeparator) {
-    // Everything that can fail comes first: the totals of the row before,
-    // the sums, and room for the new hand in every sequence.
+    // Everything that can fail comes first: the hand itself, the totals of
+    // the row before, the sums, and room for the new hand in every sequence.
+    if (result != 'B' && result != 'P' && result != 'T') throw std::invalid_argument("Unknown outcome");
+    for (const Money stake : {stakes.banker, stakes.player, stakes.tie})
+        if (stake < 0 || stake > kMostStake) throw std::range_error("Stake out of range");
     const RunningTotals before = TotalsBeforeNextHand();
     const Settlement settled = Settle(result, stakes.banker, stakes.player, stakes.tie);
     SettledRow row;

@@ -35,8 +35,10 @@ public:
     RunningTotals TotalsBeforeNextHand() const;
 
     // Records a hand settled against the totals before it. Throws
-    // ConversionError on a damaged previous total and std::range_error when
-    // a running total would leave Money; the game is then unchanged.
+    // ConversionError on a damaged previous total, std::range_error when a
+    // running total would leave Money or a stake lies outside 0 to
+    // kMostStake, and std::invalid_argument on an outcome other than 'B',
+    // 'P' or 'T' (a damaged journal); the game is then unchanged.
     void RecordHand(char result, const Stakes& stakes, QChar decimalSeparator);
 
     // Step back: nothing on an empty record or in trial mode; from the second

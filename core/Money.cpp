@@ -283,9 +283,13 @@ Money SubtractMoney(Money a, Money b) {
     return a - b;
 }
 
-QChar SystemDecimalSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    return point.isEmpty() ? QChar(u'.') : point.front();
+bool UsableDecimalSeparator(QChar separator) { return separator == u'.' || separator == u','; }
+
+QChar DecimalSeparatorOf(const QLocale& locale) {
+    const QString point = locale.decimalPoint();
+    return point.isEmpty() || !UsableDecimalSeparator(point.front()) ? QChar(u'.') : point.front();
 }
+
+QChar SystemDecimalSeparator() { return DecimalSeparatorOf(QLocale::system()); }
 
 }  // namespace drevanto

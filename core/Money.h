@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QLocale>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -53,7 +54,14 @@ Money TextToMoney(const QString& text);  // the separator of QLocale::system()
 Money AddMoney(Money a, Money b);
 Money SubtractMoney(Money a, Money b);
 
-// The decimal separator of the user's locale (the first character of it).
+// Whether amounts may be written with this separator: "." or ",", the ones
+// a record file (Big5) holds and a journal takes.
+bool UsableDecimalSeparator(QChar separator);
+// The decimal separator of a locale (the first character of it), or "." for
+// a locale whose separator a record file cannot hold (U+066B of ar_EG,
+// fa_IR and ps_AF): its amounts would be written "?" and read back as 0.
+QChar DecimalSeparatorOf(const QLocale& locale);
+// The decimal separator of the user's locale, as above.
 QChar SystemDecimalSeparator();
 
 }  // namespace drevanto

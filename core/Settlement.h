@@ -16,6 +16,10 @@ struct Settlement {
     char mark = 'T';  // 'W', 'L' or 'T'
 };
 
+// The largest stake a stake box gives: whole 32-bit units. Settling stakes
+// from nothing up to it never leaves Money.
+constexpr Money kMostStake = Money(2147483647) * kMoneyScale;
+
 // Settles the stakes on Banker, Player and Tie for the outcome 'B', 'P' or 'T'.
 // Any other outcome code is settled as a Player hand.
 Settlement Settle(char outcome, Money banker, Money player, Money tie);

@@ -110,7 +110,9 @@ bool Apply(char kind, QByteArrayView payload, GameSession& game, bool first) {
         case 'S': {
             std::uint32_t backCount = 0;
             std::uint16_t separator = 0;
-            if (!in.Read(backCount) || !in.Read(separator) || backCount > 0x7FFFFFFF) return false;
+            if (!in.Read(backCount) || !in.Read(separator) || backCount > 0x7FFFFFFF ||
+                !UsableDecimalSeparator(QChar(separator)))
+                return false;
             const QByteArrayView rest = in.Rest();
             GameSession::Prepared prepared = GameSession::Prepare(
                 RecordFromBytes(QByteArray::fromRawData(rest.data(), rest.size()), QChar(separator)));
@@ -123,7 +125,7 @@ bool Apply(char kind, QByteArrayView payload, GameSession& game, bool first) {
             Stakes stakes;
             std::uint16_t separator = 0;
             if (!in.Read(result) || !in.Read(stakes.banker) || !in.Read(stakes.player) || !in.Read(stakes.tie) ||
-                !in.Read(separator) || !in.AtEnd())
+                !in.Read(separator) || !in.AtEnd() || !UsableDecimalSeparator(QChar(separator)))
                 return false;
             game.RecordHand(char(result), stakes, QChar(separator));
             return true;

@@ -1,8 +1,14 @@
 // The recovery journal's reader on any bytes: it never crashes or hangs, and
 // a game it recovers is one a journal can hold again: written as a snapshot
 // and read back, it is the same game.
+//
+// Nearly every change to an entry breaks its checksum, and the reader rightly
+// stops at the first such entry; so that the fuzzer reaches what the entries
+// hold (snapshots, hands, step backs), the checksums of the input's entries
+// are mended first, except in an input of 8n + 7 bytes.
 #include <QByteArray>
-#include <QTemporaryDir>
+#include <QtEndian>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -12,8 +18,41 @@
 
 using namespace drevanto;
 
+namespace {
+
+// CRC-32 as zip and PNG have it, worked out here on its own.
+std::uint32_t Crc32(const char* data, std::size_t size) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i) crc = table[(crc ^ std::uint8_t(data[i])) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+// Entries follow the four-byte mark: a length, a checksum, then that many
+// bytes of body.
+void MendChecksums(QByteArray& bytes) {
+    qsizetype pos = 4;
+    while (bytes.size() - pos >= 9) {
+        const std::uint32_t length = qFromLittleEndian<std::uint32_t>(bytes.constData() + pos);
+        if (length == 0 || length > std::uint32_t(bytes.size() - pos - 8)) return;
+        qToLittleEndian(Crc32(bytes.constData() + pos + 8, length), bytes.data() + pos + 4);
+        pos += 8 + qsizetype(length);
+    }
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (size % 8 != 7) MendChecksums(bytes);
     const std::optional<RecoveredGame> game = ReadJournal(bytes);
     if (!game) return 0;
     FUZZ_CHECK(game->backCount >= 0);

@@ -24,11 +24,8 @@ using namespace drevanto;
 
 namespace {
 
-// The decimal separator the first byte picks: "," when odd, "." when even.
-// A separator Big5 cannot hold (U+066B, of the ar_EG, fa_IR and ps_AF
-// locales) is written as "?" and its amounts do not read back: a known fault
-// of the record file, left out here until the file has a separator of its
-// own for such locales.
+// The decimal separator the first byte picks: "," when odd, "." when even,
+// the only two the program writes amounts with.
 QChar SeparatorOf(std::uint8_t first) { return first % 2 ? QChar(u',') : QChar(u'.'); }
 
 constexpr qsizetype kPiece = qsizetype(1) << 20;  // LoadRecordFile reads the file in pieces this size

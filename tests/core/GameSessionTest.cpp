@@ -10,6 +10,7 @@
 #include "ClosingSteps.h"
 #include "GameSession.h"
 #include "LedgerRows.h"
+#include "Settlement.h"
 
 namespace drevanto {
 namespace {
@@ -131,6 +132,18 @@ TEST(GameSession, AFailedOperationChangesNothing) {
     full.Adopt(GameSession::Prepare(atTheLimit));
     EXPECT_THROW(full.RecordHand('P', {0, 1 * kUnit, 0}, kPoint), std::range_error);
     EXPECT_TRUE(full.Empty());
+
+    // hands no stake box gives (a damaged journal replays what it holds)
+    GameSession hands = WithHands("BP");
+    const GameRecord two = hands.Snapshot();
+    constexpr Money kLeast = std::numeric_limits<Money>::min();
+    EXPECT_THROW(hands.RecordHand('B', {kLeast, 0, 0}, kPoint), std::range_error);
+    EXPECT_THROW(hands.RecordHand('P', {0, -1, 0}, kPoint), std::range_error);
+    EXPECT_THROW(hands.RecordHand('T', {0, 0, kMostStake + 1}, kPoint), std::range_error);
+    EXPECT_THROW(hands.RecordHand('X', {}, kPoint), std::invalid_argument);
+    EXPECT_EQ(hands.Snapshot(), two);
+    hands.RecordHand('T', {kMostStake, kMostStake, kMostStake}, kPoint);  // the most the boxes give
+    EXPECT_EQ(hands.HandCount(), 3);
 }
 
 // The first step back happens at once; every further one in a row asks. A

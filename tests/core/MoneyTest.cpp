@@ -200,6 +200,20 @@ TEST(MoneySystemSeparator, TheLocalesTextReadsBack) {
     EXPECT_EQ(TextToMoney(MoneyToText(25000)), 25000);
 }
 
+// A locale's own separator, unless a record file cannot hold it.
+TEST(MoneySystemSeparator, ALocalesSeparatorOrThePointWhereBig5HasNone) {
+    const struct {
+        const char* locale;
+        char16_t separator;
+    } cases[] = {{"zh_TW", u'.'}, {"en_US", u'.'}, {"de_DE", u','}, {"fr_FR", u','},
+                 {"ar_EG", u'.'}, {"fa_IR", u'.'}, {"ps_AF", u'.'}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        EXPECT_EQ(DecimalSeparatorOf(QLocale(QString::fromLatin1(c.locale))), QChar(c.separator));
+    }
+    EXPECT_NE(QLocale(QStringLiteral("ar_EG")).decimalPoint(), QStringLiteral("."));  // the case this is for
+}
+
 TEST(MoneyArithmetic, RunningTotalsRefuseToWrapAround) {
     EXPECT_EQ(AddMoney(kMax - 1, 1), kMax);
     EXPECT_EQ(AddMoney(kMin + 1, -1), kMin);

@@ -119,6 +119,24 @@ TEST_F(RecoveryJournalTest, DamagedJournalsRecoverWhatCameBeforeTheDamage) {
     }
 }
 
+// A hand settled with a separator the program never writes amounts with (one
+// a record file cannot hold) is damage: the game before it is recovered.
+TEST_F(RecoveryJournalTest, AHandWithASeparatorNoRecordHoldsIsDamage) {
+    RecoveryJournal journal(Folder());
+    GameSession game;
+    journal.BeforeChange(game);
+    game.RecordHand('B', {1000 * kUnit, 0, 0}, u'.');
+    journal.HandRecorded(game, 'B', {1000 * kUnit, 0, 0}, u'.');
+    const GameRecord before = game.Snapshot();
+    journal.BeforeChange(game);
+    game.RecordHand('P', {0, 1234 * kUnit + 5000, 0}, u'\u066B');
+    journal.HandRecorded(game, 'P', {0, 1234 * kUnit + 5000, 0}, u'\u066B');
+    const std::optional<RecoveredGame> read = ReadJournal(ReadBytes(journal.Path()));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->record, before);
+    EXPECT_TRUE(read->damaged);
+}
+
 // A journal exists only while the game differs from a saved or opened one.
 TEST_F(RecoveryJournalTest, AJournalIsLeftOnlyForAGameInNoFile) {
     GameSession game;
