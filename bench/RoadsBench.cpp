@@ -109,7 +109,7 @@ void BM_DrawAllRoads(benchmark::State& state) {
     RecordingCanvas main(1500, 800), bigEye(800, 500), small(800, 500), cockroach(800, 500);
     const auto grow = [](RecordingCanvas& canvas, std::string_view road, int cellSize) {
         const PictureSize size =
-            FittedSize({canvas.Width(), canvas.Height()}, MeasureRoad(road, cellSize, 2), cellSize);
+            FittedSize({canvas.Width(), canvas.Height()}, RoadLayout::Of(road).Extent(cellSize, 2), cellSize);
         canvas.Resize(size.width, size.height);
     };
     grow(main, record, 25);

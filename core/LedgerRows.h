@@ -114,8 +114,6 @@ public:
     // One cell of an existing row, as a file gives it.
     void SetText(int row, int column, QStringView text, QChar decimalSeparator);
     void SetAmount(int row, int column, Money amount, QChar decimalSeparator);
-    // The decimal separator the row's amounts are written with.
-    QChar Separator(int row) const { return QChar(rows_.at(std::size_t(row)).separator); }
     void Reserve(int count) { rows_.reserve(std::size_t(count)); }
     // Room for one more row, growing by an eighth when there is none.
     void ReserveForOneMore() {

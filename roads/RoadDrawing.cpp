@@ -122,19 +122,6 @@ void CleanImage(Canvas& canvas, int cellSize, int cellGap, bool useGrid, const P
     canvas.SetPenWidth(savedPenWidth);
 }
 
-RoadExtent MeasureRoad(std::string_view road, int cellSize, int cellGap) {
-    RoadExtent extent;
-    WalkRoad(
-        road, cellSize + cellGap,
-        [&](std::size_t, char, int x, int y) {
-            extent.maxX = extent.last.present ? std::max(extent.maxX, x) : x;
-            extent.maxY = extent.last.present ? std::max(extent.maxY, y) : y;
-            extent.last = BeadCell{true, x, y};
-        },
-        [](int, int, int) {});
-    return extent;
-}
-
 PictureSize FittedSize(PictureSize current, const RoadExtent& extent, int cellSize) {
     if (cellSize <= 0 || !extent.last.present) return current;
     return PictureSize{GrownSize(current.width, static_cast<long long>(extent.maxX) + cellSize, cellSize),

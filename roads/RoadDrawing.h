@@ -54,7 +54,6 @@ struct RoadExtent {
     int maxY = 0;
     BeadCell last;
 };
-RoadExtent MeasureRoad(std::string_view road, int cellSize, int cellGap);
 
 // The size a picture of the given size grows to (width and height, by whole
 // cell sizes, never shrinking) so that every bead lies wholly inside it.
@@ -101,7 +100,7 @@ public:
     }
 
     int Columns() const { return static_cast<int>(starts_.size()); }
-    // The same as MeasureRoad of the road laid out.
+    // Where the beads of the road laid out lie.
     RoadExtent Extent(int cellSize, int cellGap) const;
     // The stretch of the road that holds the columns first to last.
     RoadSpan Span(int firstColumn, int lastColumn) const;

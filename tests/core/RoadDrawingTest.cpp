@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "DrawnExtent.h"
 #include "RecordingCanvas.h"
 #include "RoadDrawing.h"
 
@@ -39,7 +40,7 @@ std::vector<CanvasOp> OfKind(const RecordingCanvas& canvas, Kind kind) {
 // A road picture's drawing: it grows to fit the road, then draws it.
 void GrowToFit(RecordingCanvas& canvas, std::string_view road, int cellSize, int cellGap) {
     const PictureSize size =
-        FittedSize({canvas.Width(), canvas.Height()}, MeasureRoad(road, cellSize, cellGap), cellSize);
+        FittedSize({canvas.Width(), canvas.Height()}, RoadLayout::Of(road).Extent(cellSize, cellGap), cellSize);
     canvas.Resize(size.width, size.height);
 }
 
@@ -474,7 +475,7 @@ TEST(RoadGrowthTest, LastBeadIsTheNewestCell) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const BeadCell cell = MeasureRoad(c.road, 25, 2).last;
+        const BeadCell cell = RoadLayout::Of(c.road).Extent(25, 2).last;
         EXPECT_EQ(cell.present, c.expected.present);
         if (c.expected.present) {
             EXPECT_EQ(cell.x, c.expected.x);
@@ -496,7 +497,7 @@ TEST(RoadLayoutTest, FollowsTheRoadAsItGrowsAndShrinks) {
         else
             road.push_back(results[random() % 6]);
         layout.Follow(road);
-        const RoadExtent walked = MeasureRoad(road, 25, 2);
+        const RoadExtent walked = DrawnExtent(road, 25, 2);
         const RoadExtent laid = layout.Extent(25, 2);
         ASSERT_EQ(laid.last.present, walked.last.present) << road;
         if (!walked.last.present) continue;
