@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 #include <future>
 
 #include "PreparedGame.h"
@@ -24,5 +26,13 @@ private:
     QString path_;
     std::future<PreparedGame> reading_;
 };
+
+// The record named on the command line is read from the very start: before
+// the toolkit has started, the name is taken from the bytes of argv ...
+std::optional<PendingRecord> StartNamedRecord(int argc, char** argv);
+// ... and once it has started, its arguments (its own options taken out, in
+// the system's characters) say which record is meant: the one started early
+// when it is the same file, else that record read afresh.
+std::optional<PendingRecord> NamedRecord(std::optional<PendingRecord> early, const QStringList& arguments);
 
 }  // namespace drevanto

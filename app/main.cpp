@@ -15,6 +15,10 @@
 #include "Translations.h"
 
 int main(int argc, char* argv[]) {
+    // A record file named on the command line (as a desktop entry passes it)
+    // is read while the toolkit starts and the window is made, and opens as
+    // if chosen in the open dialog.
+    std::optional<drevanto::PendingRecord> early = drevanto::StartNamedRecord(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Drevanto"));
     drevanto::InstallQtTranslations(application);  // the toolkit's dialogs speak the interface's language
@@ -36,12 +40,8 @@ int main(int argc, char* argv[]) {
     // Recovery journals of games in no record file: the user's data folder.
     services.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 
-    // A record file named on the command line (as a desktop entry passes it)
-    // is read while the window is made, and opens as if chosen in the open
-    // dialog.
-    const QStringList arguments = QApplication::arguments();
-    std::optional<drevanto::PendingRecord> named;
-    if (arguments.size() > 1) named.emplace(arguments.at(1));
+    std::optional<drevanto::PendingRecord> named =
+        drevanto::NamedRecord(std::move(early), QApplication::arguments());
 
     drevanto::TMainForm mainForm(services);
     prompter.SetParent(&mainForm);

@@ -84,9 +84,12 @@ BENCHMARK(BM_DrawAndPaintVisible2047Hands)->Unit(benchmark::kMicrosecond);
 
 // A hand entered into an opened record of n hands (0: an empty one, the
 // baseline): the settlement, the ledger row, the derived roads and the
-// redrawing of all four pictures, painted. The hand is taken back (untimed)
-// before the next one.
+// redrawing of all four pictures, painted: with the whole window repainted
+// (the second argument 0), or (1) as the program paints it, the event loop
+// painting what the hand changed. The hand is taken back (untimed) before
+// the next one.
 void BM_HandOnOpenedRecord(benchmark::State& state) {
+    const bool wholeWindow = state.range(1) == 0;
     auto window = WindowWith({});
     TMainForm* form = window->form.get();
     form->show();
@@ -98,14 +101,19 @@ void BM_HandOnOpenedRecord(benchmark::State& state) {
     QApplication::processEvents();
     for (auto _ : state) {
         form->TryBet('B');
-        form->repaint();
+        if (wholeWindow)
+            form->repaint();
+        else
+            QApplication::processEvents();
         state.PauseTiming();
         form->ButtonTryFinishClick();
         QApplication::processEvents();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_HandOnOpenedRecord)->Arg(0)->Arg(2047)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandOnOpenedRecord)
+    ->ArgsProduct({{0, 2047, 10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // Peak memory added by the largest pictures a record file can ask for: 2,047
 // hands in one column, and in 2,047 columns, at the largest cell sizes.

@@ -78,11 +78,14 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     const bool baseline = argc > 1 && std::strcmp(argv[1], "baseline") == 0;
+    // read from the very start, as the program does
+    std::optional<drevanto::PendingRecord> early =
+        !baseline && argc > 2 ? drevanto::StartNamedRecord(argc - 1, argv + 1) : std::nullopt;
     QApplication app(argc, argv);
     drevanto::RegisterFontSubstitutes();
     std::unique_ptr<drevanto::BenchWindow> program;
-    std::optional<drevanto::PendingRecord> named;  // read while the window is made, as the program does
-    if (!baseline && argc > 2) named.emplace(QString::fromLocal8Bit(argv[2]));
+    std::optional<drevanto::PendingRecord> named =
+        baseline ? std::nullopt : drevanto::NamedRecord(std::move(early), QApplication::arguments().mid(1));
     QWidget* window = nullptr;
     std::unique_ptr<QWidget> plain;
     if (baseline) {

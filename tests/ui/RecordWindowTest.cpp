@@ -1,7 +1,9 @@
 #include <QFile>
 #include <QSlider>
+#include <optional>
 
 #include "MainFormFixture.h"
+#include "PendingRecord.h"
 #include "RoadImage.h"
 
 namespace drevanto {
@@ -144,6 +146,19 @@ TEST_F(RecordWindowTest, RecordNamedOnTheCommandLineOpens) {
     CreateForm();
     form->OpenNamedRecord(PathIn("named"));  // the extension is added as in the dialog
     EXPECT_EQ(form->Snapshot(), saved);
+
+    // read from argv before the toolkit starts, then held against its arguments
+    const QByteArray name = QFile::encodeName(PathIn("named"));
+    char program[] = "drevanto";
+    char* argv[] = {program, const_cast<char*>(name.constData()), nullptr};
+    std::optional<PendingRecord> same = NamedRecord(StartNamedRecord(2, argv), {"drevanto", PathIn("named.BAC")});
+    ASSERT_TRUE(same);
+    EXPECT_EQ(same->Take().session.record, saved);
+    std::optional<PendingRecord> other = NamedRecord(StartNamedRecord(2, argv), {"drevanto", PathIn("other")});
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->Path(), PathIn("other.BAC"));
+    EXPECT_FALSE(NamedRecord(StartNamedRecord(2, argv), {"drevanto"}));
+    EXPECT_FALSE(StartNamedRecord(1, argv));
 
     Write(PathIn("bad.BAC"), "[General]\r\nOpenTax=-1e19\r\n");
     form->OpenNamedRecord(PathIn("bad.BAC"));
