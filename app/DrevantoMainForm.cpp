@@ -296,8 +296,10 @@ void TMainForm::SpeedButtonUseGridClick() { DrawAll(); }
 // ---------------------------------------------------------------- the record as a value
 
 // An opened record is in a file: the journal has nothing to keep.
-void TMainForm::Adopt(GameRecord record) {
-    PutInPlace(PrepareGame(std::move(record)));
+void TMainForm::Adopt(GameRecord record) { AdoptOpened(PrepareGame(std::move(record))); }
+
+void TMainForm::AdoptOpened(PreparedGame&& game) {
+    PutInPlace(std::move(game));
     journal_->Clean();
 }
 
@@ -332,8 +334,7 @@ void TMainForm::LoadRecord(const std::function<PreparedGame()>& read) {
     WithClosingSteps([&] { loaded = read(); },
                      [&] {
                          if (loaded) {
-                             PutInPlace(std::move(*loaded));
-                             journal_->Clean();  // an opened record is in a file
+                             AdoptOpened(std::move(*loaded));
                          } else {
                              Refresh();
                          }

@@ -238,8 +238,10 @@ private:
     void LoadRecord(const std::function<PreparedGame()>& read);
     void SetPresetLists(const QStringList& banker, const QStringList& player, const QStringList& tie);
 
-    // A whole game put in place (a recovered one with its step-back count).
+    // A whole game put in place (a recovered one with its step-back count),
+    // and one put in place as an opened record file.
     void PutInPlace(PreparedGame&& game);
+    void AdoptOpened(PreparedGame&& game);
     // The journal of this game, and the game of a copy that died, offered.
     void OfferRecovery();
     void RecoverOffered();

@@ -73,21 +73,13 @@ void GameSession::DropLastHand() {
     if (!record_.WinLose.empty()) record_.WinLose.pop_back();
     record_.Rows.Resize(HandCount());
     Count(counts_, last, -1);
-    // The derived roads lose what the last hand gave them; a road that does
-    // not end that way (a damaged record's foreign outcomes) is worked out
-    // again whole.
+    // The derived roads lose what the last hand gave them: what AskNext
+    // says it adds, whether the roads grew hand by hand or were worked out
+    // whole (foreign outcomes of a damaged record included).
     const AskRoad gave = AskNext(record_.MainRoad, last);
-    const auto endsWith = [](const std::string& road, char entry) {
-        return entry == 0 || (!road.empty() && road.back() == entry);
-    };
-    if (endsWith(derived_.bigEye, gave.bigEye) && endsWith(derived_.small, gave.small) &&
-        endsWith(derived_.cockroach, gave.cockroach)) {
-        if (gave.bigEye) derived_.bigEye.pop_back();
-        if (gave.small) derived_.small.pop_back();
-        if (gave.cockroach) derived_.cockroach.pop_back();
-    } else {
-        CalculateDerivedRoads(record_.MainRoad, derived_);
-    }
+    if (gave.bigEye) derived_.bigEye.pop_back();
+    if (gave.small) derived_.small.pop_back();
+    if (gave.cockroach) derived_.cockroach.pop_back();
 }
 
 void GameSession::StepBack() {
