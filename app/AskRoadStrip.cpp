@@ -26,16 +26,24 @@ constexpr int kPreferredHeight = 24;  // the marks and a line of text with air a
 const QString kBankerCaption = QStringLiteral("莊問路");
 const QString kPlayerCaption = QStringLiteral("閒問路");
 
-QString CountsTextOf(const RoadCounts& counts) {
-    return QStringLiteral("莊 %1 閒 %2 和 %3 共 %4")
-        .arg(counts.banker)
-        .arg(counts.player)
-        .arg(counts.tie)
-        .arg(counts.hands);
+// "莊 n 閒 n 和 n 共 n"; counts of four digits at most take no more room than
+// the strip plans for.
+QString CountsTextOf(int banker, int player, int tie, int hands) {
+    return QStringLiteral("%1 %2 %3 %4 %5 %6 共 %7")
+        .arg(OutcomeLabel(Outcome::Banker))
+        .arg(banker)
+        .arg(OutcomeLabel(Outcome::Player))
+        .arg(player)
+        .arg(OutcomeLabel(Outcome::Tie))
+        .arg(tie)
+        .arg(hands);
 }
 
-// The widest counts the strip plans room for: four digits each.
-const QString kWidestCounts = QStringLiteral("莊 0000 閒 0000 和 0000 共 0000");
+QString CountsTextOf(const OutcomeCounts& counts) {
+    return CountsTextOf(counts.banker, counts.player, counts.tie, counts.Hands());
+}
+
+const QString kWidestCounts = CountsTextOf(0, 0, 0, 0).replace(QLatin1Char('0'), QStringLiteral("0000"));
 
 char EntryOf(const AskRoad& ask, AskRoadStrip::Road road) {
     switch (road) {
@@ -58,10 +66,10 @@ constexpr AskRoadStrip::Side kSides[] = {AskRoadStrip::Side::Banker, AskRoadStri
 AskRoadStrip::AskRoadStrip(QWidget* parent) : QWidget(parent) {
     setFont(PixelFont(kMingLiU, 11));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    Show({}, RoadCounts{}, RoadPalette{});
+    Show({}, OutcomeCounts{}, RoadPalette{});
 }
 
-void AskRoadStrip::Show(std::string_view mainRoad, const RoadCounts& counts, const RoadPalette& palette) {
+void AskRoadStrip::Show(std::string_view mainRoad, const OutcomeCounts& counts, const RoadPalette& palette) {
     bankerAsk_ = AskNext(mainRoad, 'B');
     playerAsk_ = AskNext(mainRoad, 'P');
     countsText_ = CountsTextOf(counts);

@@ -8,6 +8,7 @@
 
 #include "AskRoad.h"
 #include "Color.h"
+#include "Outcome.h"
 
 namespace drevanto {
 
@@ -28,7 +29,7 @@ public:
     explicit AskRoadStrip(QWidget* parent = nullptr);
 
     // Works out both asks for this main road, shows its counts and repaints.
-    void Show(std::string_view mainRoad, const RoadCounts& counts, const RoadPalette& palette);
+    void Show(std::string_view mainRoad, const OutcomeCounts& counts, const RoadPalette& palette);
 
     AskRoad BankerAsk() const { return bankerAsk_; }
     AskRoad PlayerAsk() const { return playerAsk_; }

@@ -120,7 +120,8 @@ void TMainForm::ShowTotals() {
     if (session_.Empty()) {
         LabeledEditTotProfit->setText(MoneyToText(session_.OpenProfit()));
         LabeledEditTotTax->setText(MoneyToText(session_.OpenTax()));
-        LabeledEditTotNetProfit->setText(MoneyToText(SubtractMoney(session_.OpenProfit(), session_.OpenTax())));
+        const std::optional<Money> openNet = session_.OpenNet();
+        LabeledEditTotNetProfit->setText(openNet ? MoneyToText(*openNet) : QString());
         LabeledEditProfit->setText(QString());
         LabeledEditTax->setText(QString());
         return;

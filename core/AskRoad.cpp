@@ -2,17 +2,9 @@
 
 #include <cstddef>
 
+#include "DerivedRoads.h"
+
 namespace drevanto {
-
-namespace {
-
-// Red ('B') when "repeats the previous result" differs from "the current
-// column is as long as the one compared with", blue ('P') otherwise.
-char Entry(bool same, int length, int compared) {
-    return same != (length == compared) ? 'B' : 'P';
-}
-
-}  // namespace
 
 AskRoad AskNext(std::string_view mainRoad, char next) {
     if (next == 'T') return AskRoad{};
@@ -38,21 +30,10 @@ AskRoad AskNext(std::string_view mainRoad, char next) {
     const int column = same ? columns : columns + 1;
     const auto gains = [&](int k) { return column > k + 2 || (column == k + 2 && same); };
     AskRoad ask;
-    if (gains(0)) ask.bigEye = Entry(same, runs[0], runs[1]);
-    if (gains(1)) ask.small = Entry(same, runs[0], runs[2]);
-    if (gains(2)) ask.cockroach = Entry(same, runs[0], runs[3]);
+    if (gains(0)) ask.bigEye = DerivedRoadEntry(same, runs[0], runs[1]);
+    if (gains(1)) ask.small = DerivedRoadEntry(same, runs[0], runs[2]);
+    if (gains(2)) ask.cockroach = DerivedRoadEntry(same, runs[0], runs[3]);
     return ask;
-}
-
-RoadCounts CountResults(std::string_view mainRoad) {
-    RoadCounts counts;
-    for (char c : mainRoad) {
-        counts.banker += c == 'B';
-        counts.player += c == 'P';
-        counts.tie += c == 'T';
-    }
-    counts.hands = static_cast<int>(mainRoad.size());
-    return counts;
 }
 
 }  // namespace drevanto

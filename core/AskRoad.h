@@ -21,17 +21,4 @@ struct AskRoad {
 // nothing, since a tie never changes a derived road.
 AskRoad AskNext(std::string_view mainRoad, char next);
 
-// How many hands of each outcome the main road holds. `hands` counts every
-// hand, so a foreign character from a damaged record counts there only.
-struct RoadCounts {
-    int banker = 0;
-    int player = 0;
-    int tie = 0;
-    int hands = 0;
-
-    bool operator==(const RoadCounts&) const = default;
-};
-
-RoadCounts CountResults(std::string_view mainRoad);
-
 }  // namespace drevanto

@@ -41,13 +41,6 @@ struct ColumnWalk {
 
     explicit ColumnWalk(char first) : previous(first) {}
 
-    // The entry for result c on the road that compares with lk: red ('B')
-    // when "repeats the previous result" differs from "the current column is
-    // as long as the one compared with"; blue ('P') otherwise.
-    static char Entry(bool same, int n, int lk) {
-        return static_cast<char>('P' - ('P' - 'B') * static_cast<int>(same != (n == lk)));
-    }
-
     // Written with masks rather than a branch: in a real record a repeat and
     // a change are close to a coin toss, which no predictor can learn.
     void Step(bool same, char c) {
@@ -90,8 +83,8 @@ void CalculateDerivedRoads(std::string_view mainRoad, DerivedRoads& roads) {
         for (; i < start[2]; ++i) {
             const char c = results[i];
             const bool same = c == walk.previous;
-            if (i >= start[0]) big[i - start[0]] = ColumnWalk::Entry(same, walk.n, walk.l1);
-            if (i >= start[1]) small[i - start[1]] = ColumnWalk::Entry(same, walk.n, walk.l2);
+            if (i >= start[0]) big[i - start[0]] = DerivedRoadEntry(same, walk.n, walk.l1);
+            if (i >= start[1]) small[i - start[1]] = DerivedRoadEntry(same, walk.n, walk.l2);
             walk.Step(same, c);
         }
 
@@ -102,9 +95,9 @@ void CalculateDerivedRoads(std::string_view mainRoad, DerivedRoads& roads) {
         for (; i < count; ++i) {
             const char c = results[i];
             const bool same = c == walk.previous;
-            *bigOut++ = ColumnWalk::Entry(same, walk.n, walk.l1);
-            *smallOut++ = ColumnWalk::Entry(same, walk.n, walk.l2);
-            *cockroachOut++ = ColumnWalk::Entry(same, walk.n, walk.l3);
+            *bigOut++ = DerivedRoadEntry(same, walk.n, walk.l1);
+            *smallOut++ = DerivedRoadEntry(same, walk.n, walk.l2);
+            *cockroachOut++ = DerivedRoadEntry(same, walk.n, walk.l3);
             walk.Step(same, c);
         }
     }

@@ -14,6 +14,16 @@ struct DerivedRoads {
     std::string cockroach;
 };
 
+// The entry a result gives a derived road, one rule for the whole road and
+// for the entry one more hand would add: red ('B') when "the result repeats
+// the newest column" differs from "the newest column (its results before
+// this one) is as long as the column compared with"; blue ('P') otherwise.
+// Written without a branch: in a real record a repeat and a change are close
+// to a coin toss, which no predictor can learn.
+constexpr char DerivedRoadEntry(bool same, int length, int compared) {
+    return static_cast<char>('P' - ('P' - 'B') * static_cast<int>(same != (length == compared)));
+}
+
 // Rebuilds the three roads from the main road in one pass. The strings are
 // emptied first; their capacity is reused.
 void CalculateDerivedRoads(std::string_view mainRoad, DerivedRoads& roads);

@@ -1,23 +1,20 @@
 #include "GameSession.h"
 
-#include "AskRoad.h"
-#include "Settlement.h"
-
 #include <stdexcept>
+
+#include "AskRoad.h"
+#include "Outcome.h"
+#include "Settlement.h"
 
 namespace drevanto {
 
-namespace {
-
-// One hand more (+1) or fewer (-1) in the counts, as CountResults counts.
-void Count(RoadCounts& counts, char result, int change) {
-    counts.banker += result == 'B' ? change : 0;
-    counts.player += result == 'P' ? change : 0;
-    counts.tie += result == 'T' ? change : 0;
-    counts.hands += change;
+std::optional<Money> GameSession::OpenNet() const {
+    try {
+        return SubtractMoney(record_.OpenProfit, record_.OpenTax);
+    } catch (const std::range_error&) {
+        return std::nullopt;
+    }
 }
-
-}  // namespace
 
 RunningTotals GameSession::TotalsBeforeNextHand() const {
     if (Empty()) return RunningTotals{record_.OpenProfit, record_.OpenTax};
@@ -27,7 +24,7 @@ RunningTotals GameSession::TotalsBeforeNextHand() const {
 void GameSession::RecordHand(char result, const Stakes& stakes, QChar decimalSeparator) {
     // Everything that can fail comes first: the hand itself, the totals of
     // the row before, the sums, and room for the new hand in every sequence.
-    if (result != 'B' && result != 'P' && result != 'T') throw std::invalid_argument("Unknown outcome");
+    if (!IsOutcomeCode(result)) throw std::invalid_argument("Unknown outcome");
     for (const Money stake : {stakes.banker, stakes.player, stakes.tie})
         if (stake < 0 || stake > kMostStake) throw std::range_error("Stake out of range");
     const RunningTotals before = TotalsBeforeNextHand();
@@ -45,7 +42,8 @@ void GameSession::RecordHand(char result, const Stakes& stakes, QChar decimalSep
     // Sequences grow by an eighth at a time: a long record opened from a
     // file is sized exactly, and its first new hand should not double it.
     const auto roomForOne = [](auto& container) {
-        if (container.size() == container.capacity()) container.reserve(container.size() + container.size() / 8 + 16);
+        if (container.size() == container.capacity())
+            container.reserve(container.size() + container.size() / 8 + 16);
     };
     roomForOne(record_.MainRoad);
     roomForOne(record_.WinLose);
@@ -62,7 +60,7 @@ void GameSession::RecordHand(char result, const Stakes& stakes, QChar decimalSep
     if (gained.bigEye) derived_.bigEye.push_back(gained.bigEye);
     if (gained.small) derived_.small.push_back(gained.small);
     if (gained.cockroach) derived_.cockroach.push_back(gained.cockroach);
-    Count(counts_, result, +1);
+    counts_.Add(result, +1);
 }
 
 void GameSession::DropLastHand() {
@@ -72,7 +70,7 @@ void GameSession::DropLastHand() {
     record_.MainRoad.pop_back();
     if (!record_.WinLose.empty()) record_.WinLose.pop_back();
     record_.Rows.Resize(HandCount());
-    Count(counts_, last, -1);
+    counts_.Add(last, -1);
     // The derived roads lose what the last hand gave them: what AskNext
     // says it adds, whether the roads grew hand by hand or were worked out
     // whole (foreign outcomes of a damaged record included).
@@ -99,7 +97,7 @@ void GameSession::ClearCarrying(int row) {
     record_.WinLose.clear();
     record_.Rows.Clear();
     CalculateDerivedRoads(record_.MainRoad, derived_);
-    counts_ = RoadCounts{};
+    counts_ = OutcomeCounts{};
 }
 
 void GameSession::TryHand(char result, const Stakes& stakes, QChar decimalSeparator) {
@@ -121,7 +119,7 @@ GameSession::Prepared GameSession::Prepare(GameRecord record) {
     record.Rows.Resize(hands);
     Prepared prepared{std::move(record), {}, {}, std::nullopt};
     CalculateDerivedRoads(prepared.record.MainRoad, prepared.derived);
-    prepared.counts = CountResults(prepared.record.MainRoad);
+    prepared.counts = CountOutcomes(prepared.record.MainRoad);
     return prepared;
 }
 

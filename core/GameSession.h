@@ -6,6 +6,7 @@
 #include "AskRoad.h"
 #include "DerivedRoads.h"
 #include "GameRecord.h"
+#include "Outcome.h"
 
 namespace drevanto {
 
@@ -22,11 +23,15 @@ public:
     const LedgerRows& Rows() const { return record_.Rows; }
     Money OpenProfit() const { return record_.OpenProfit; }
     Money OpenTax() const { return record_.OpenTax; }
+    // The carried net profit (profit less commission), or nothing when a
+    // hand-edited record carries totals whose difference Money cannot hold.
+    std::optional<Money> OpenNet() const;
     int HandCount() const { return record_.HandCount(); }
     bool Empty() const { return record_.MainRoad.empty(); }
     const DerivedRoads& Derived() const { return derived_; }
-    // How many hands of each outcome the main road holds, kept as it grows.
-    const RoadCounts& Counts() const { return counts_; }
+    // How many hands of each outcome the game holds, kept as it grows: the
+    // one count every view shows.
+    const OutcomeCounts& Counts() const { return counts_; }
     int BackCount() const { return backCount_; }
     bool InTrial() const { return trial_; }
 
@@ -65,7 +70,7 @@ public:
     struct Prepared {
         GameRecord record;
         DerivedRoads derived;
-        RoadCounts counts;
+        OutcomeCounts counts;
         std::optional<int> backCount;
     };
     GameRecord Snapshot() const { return record_; }
@@ -77,7 +82,7 @@ private:
 
     GameRecord record_;
     DerivedRoads derived_;
-    RoadCounts counts_;
+    OutcomeCounts counts_;
     int backCount_ = 0;
     bool trial_ = false;
 };

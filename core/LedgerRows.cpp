@@ -1,12 +1,13 @@
 #include "LedgerRows.h"
 
+#include "Outcome.h"
+
 #ifdef __linux__
 #include <sys/mman.h>
 #endif
+#include <algorithm>
 #include <cstdint>
 #include <new>
-
-#include <algorithm>
 
 namespace drevanto {
 
@@ -20,7 +21,8 @@ void* AllocateLargeBlock(std::size_t bytes) {
     if (bytes > std::size_t(-1) - 2 * kLargePage) throw std::bad_alloc();
     const std::size_t pages = (bytes + kLargePage - 1) & ~(kLargePage - 1);
     void* const whole = ::operator new(pages + kLargePage);
-    const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(whole) + sizeof(void*) + kLargePage - 1) & ~(kLargePage - 1);
+    const std::uintptr_t start =
+        (reinterpret_cast<std::uintptr_t>(whole) + sizeof(void*) + kLargePage - 1) & ~(kLargePage - 1);
     void* const block = reinterpret_cast<void*>(start);
     static_cast<void**>(block)[-1] = whole;
 #ifdef __linux__
@@ -35,12 +37,7 @@ void FreeLargeBlock(void* block) noexcept {
 
 namespace {
 
-constexpr char kResults[] = {'B', 'P', 'T'};
-
-const QString& ResultLabel(char result) {
-    static const QString labels[] = {QStringLiteral("莊"), QStringLiteral("閒"), QStringLiteral("和")};
-    return labels[result == 'B' ? 0 : result == 'P' ? 1 : 2];
-}
+constexpr char kResults[] = {kBankerCode, kPlayerCode, kTieCode};
 
 std::uint16_t Bit(int column) { return std::uint16_t(1u << column); }
 
@@ -59,7 +56,7 @@ QString LedgerRows::Text(int row, int column) const {
     if (cell.emptyBits & Bit(column)) return QString();
     const std::int64_t slot = cell.slot[std::size_t(column)];
     if (cell.textBits & Bit(column)) return texts_[std::size_t(slot)];
-    if (column == ColResult) return ResultLabel(char(slot));
+    if (column == ColResult) return OutcomeLabel(char(slot));
     return MoneyToText(slot, QChar(cell.separator));
 }
 
@@ -98,7 +95,7 @@ void LedgerRows::PutText(Packed& row, int column, QStringView text) {
     }
     if (column == ColResult) {
         for (const char result : kResults) {
-            if (text == ResultLabel(result)) {
+            if (text == OutcomeLabel(result)) {
                 Put(row, column, result);
                 return;
             }
@@ -158,7 +155,8 @@ void LedgerRows::Resize(int count) {
         bool keptAfter = false;
         for (std::size_t r = 0; r < wanted && !keptAfter; ++r)
             for (int c = 0; c < kLedgerColumnCount; ++c)
-                if ((rows_[r].textBits & Bit(c)) && std::size_t(rows_[r].slot[std::size_t(c)]) >= firstDropped)
+                if ((rows_[r].textBits & Bit(c)) &&
+                    std::size_t(rows_[r].slot[std::size_t(c)]) >= firstDropped)
                     keptAfter = true;
         if (!keptAfter) texts_.resize(firstDropped);
     }

@@ -6,14 +6,6 @@
 
 namespace drevanto {
 
-std::optional<Money> OpeningNet(Money openProfit, Money openTax) {
-    try {
-        return SubtractMoney(openProfit, openTax);
-    } catch (const std::range_error&) {
-        return std::nullopt;
-    }
-}
-
 std::optional<Money> NetTotalOfRow(const LedgerRows& rows, int row, QChar decimalSeparator) {
     if (const std::optional<Money> amount = rows.Amount(row, ColTotNetProfit)) return amount;
     const Parsed<Money> parsed = ParseMoney(rows.Text(row, ColTotNetProfit), decimalSeparator);

@@ -20,10 +20,6 @@ struct CurvePoint {
 // Points the line joins; between two runs the line has a gap.
 using CurveRun = std::vector<CurvePoint>;
 
-// The carried opening net, OpenProfit - OpenTax; nothing when it lies
-// beyond Money (only a damaged record can come near).
-std::optional<Money> OpeningNet(Money openProfit, Money openTax);
-
 // A row's cumulative net profit: the amount the ledger keeps, or its text
 // read as a number; nothing when the text is not one (a damaged record).
 std::optional<Money> NetTotalOfRow(const LedgerRows& rows, int row, QChar decimalSeparator);

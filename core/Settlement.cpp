@@ -3,6 +3,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "Outcome.h"
+
 namespace drevanto {
 
 namespace {
@@ -20,7 +22,7 @@ char Mark(Money winningSide, Money losingSide) {
 
 // Stakes are whole 32-bit units, so none of these sums can leave Money.
 Settlement SettleBanker(Money banker, Money player, Money tie) {
-    Settlement s{-(banker + player + tie), 0, QStringLiteral(u"莊"), Mark(banker, player)};
+    Settlement s{-(banker + player + tie), 0, Mark(banker, player)};
     if (banker != 0) {
         s.profit += 2 * banker;
         s.tax = MulDivHalfEven(banker, kCommissionPercent, 100);
@@ -29,14 +31,14 @@ Settlement SettleBanker(Money banker, Money player, Money tie) {
 }
 
 Settlement SettlePlayer(Money banker, Money player, Money tie) {
-    Settlement s{-(banker + player + tie), 0, QStringLiteral(u"閒"), Mark(player, banker)};
+    Settlement s{-(banker + player + tie), 0, Mark(player, banker)};
     if (player != 0) s.profit += 2 * player;
     return s;
 }
 
 // A tie hands back the Banker and Player stakes and pays the Tie stake 8 to 1.
 Settlement SettleTie(Money banker, Money player, Money tie) {
-    Settlement s{-(banker + player + tie), 0, QStringLiteral(u"和"), 'T'};
+    Settlement s{-(banker + player + tie), 0, 'T'};
     s.profit += banker + player;
     if (tie != 0) s.profit += 9 * tie;
     return s;
@@ -45,14 +47,15 @@ Settlement SettleTie(Money banker, Money player, Money tie) {
 }  // namespace
 
 Settlement Settle(char outcome, Money banker, Money player, Money tie) {
-    switch (outcome) {
-        case 'B':
+    switch (OutcomeOf(outcome)) {
+        case Outcome::Banker:
             return SettleBanker(banker, player, tie);
-        case 'T':
+        case Outcome::Tie:
             return SettleTie(banker, player, tie);
-        default:
-            return SettlePlayer(banker, player, tie);
+        case Outcome::Player:
+            break;
     }
+    return SettlePlayer(banker, player, tie);
 }
 
 QString ConfirmationText(Money banker, Money player, Money tie, QChar decimalSeparator) {

@@ -8,11 +8,10 @@
 namespace drevanto {
 
 // One settled hand: what the stakes won or lost (commission not deducted), the
-// commission, the label of the ledger's outcome column, and the win/lose mark.
+// commission, and the win/lose mark.
 struct Settlement {
     Money profit = 0;
     Money tax = 0;
-    QString label;    // "莊", "閒" or "和"
     char mark = 'T';  // 'W', 'L' or 'T'
 };
 
@@ -20,8 +19,8 @@ struct Settlement {
 // from nothing up to it never leaves Money.
 constexpr Money kMostStake = Money(2147483647) * kMoneyScale;
 
-// Settles the stakes on Banker, Player and Tie for the outcome 'B', 'P' or 'T'.
-// Any other outcome code is settled as a Player hand.
+// Settles the stakes on Banker, Player and Tie for the hand's outcome (a
+// foreign code is a Player hand, as everywhere).
 Settlement Settle(char outcome, Money banker, Money player, Money tie);
 
 // The confirmation question shown before a hand is recorded; the CR/LF pieces

@@ -11,11 +11,22 @@
 
 #include "Big5.h"
 #include "ErrorText.h"
+#include "Outcome.h"
 #include "Parsed.h"
 
 namespace drevanto {
 
 namespace {
+
+constexpr std::array<Outcome, 3> kOutcomes = {Outcome::Banker, Outcome::Player, Outcome::Tie};
+
+// The outcome labels as the file holds them, in the order of kOutcomes.
+const std::array<QByteArray, 3>& OutcomeLabels() {
+    static const std::array<QByteArray, 3> labels = {StringToBig5(OutcomeLabel(kOutcomes[0])),
+                                                     StringToBig5(OutcomeLabel(kOutcomes[1])),
+                                                     StringToBig5(OutcomeLabel(kOutcomes[2]))};
+    return labels;
+}
 
 // Files are read and written in pieces of this size, so that a long record
 // never lies in memory twice over.
@@ -118,11 +129,10 @@ public:
                 kept = filled;  // too few bytes yet to tell a byte-order mark
                 continue;
             }
-            const qsizetype taken =
-                SplitIniLines(QByteArrayView(buffer.constData() + start, filled - start), atEnd,
-                              [&](QByteArrayView line) {
-                                  if (!walk.stopped_) walk.Line(line);
-                              });
+            const qsizetype taken = SplitIniLines(QByteArrayView(buffer.constData() + start, filled - start),
+                                                  atEnd, [&](QByteArrayView line) {
+                                                      if (!walk.stopped_) walk.Line(line);
+                                                  });
             kept = filled - start - taken;
             std::memmove(buffer.data(), buffer.constData() + start + taken, std::size_t(kept));
         }
@@ -181,10 +191,11 @@ struct GeneralValues {
 class RowFiller {
 public:
     RowFiller(LedgerRows& rows, int hands, QChar separator)
-        : rows_(rows), written_(std::size_t(hands), 0), hands_(hands), separator_(separator),
-          asciiSeparator_(separator.unicode() < 0x80 ? char(separator.unicode()) : '\0') {
-        for (int r = 0; r < 3; ++r) labels_[std::size_t(r)] = StringToBig5(LedgerLabel(r));
-    }
+        : rows_(rows),
+          written_(std::size_t(hands), 0),
+          hands_(hands),
+          separator_(separator),
+          asciiSeparator_(separator.unicode() < 0x80 ? char(separator.unicode()) : '\0') {}
 
     bool Take(const Place& place, IniLineKind kind, QByteArrayView line) {
         if (place.kind != Place::Column || kind != IniLineKind::Entry) return true;
@@ -216,16 +227,11 @@ private:
         return SplitIniEntry(line);
     }
 
-    static QString LedgerLabel(int r) {
-        static const QString labels[] = {QStringLiteral("莊"), QStringLiteral("閒"), QStringLiteral("和")};
-        return labels[r];
-    }
-
     void Fill(int row, int column, QByteArrayView value) {
         if (column == ColResult) {
-            for (int r = 0; r < 3; ++r) {
-                if (value == labels_[std::size_t(r)]) {
-                    rows_.SetText(row, column, LedgerLabel(r), separator_);
+            for (std::size_t r = 0; r < kOutcomes.size(); ++r) {
+                if (value == OutcomeLabels()[r]) {
+                    rows_.SetText(row, column, OutcomeLabel(kOutcomes[r]), separator_);
                     return;
                 }
             }
@@ -243,7 +249,6 @@ private:
     std::int64_t hands_;
     QChar separator_;
     char asciiSeparator_;
-    std::array<QByteArray, 3> labels_;
 };
 
 // Reads a record by walking the file twice: first for "General", which says
@@ -346,7 +351,7 @@ void AppendHeaderLine(Output& out, const QString& name) {
 
 // One line "row=cell" of a column section. An amount or an outcome is
 // written straight from what the row keeps; any other text as an entry.
-void WriteCell(Output& out, const LedgerRows& rows, int row, int column, const std::array<QByteArray, 3>& labels) {
+void WriteCell(Output& out, const LedgerRows& rows, int row, int column) {
     const LedgerRows::Kept kept = rows.KeptValue(row, column);
     char* const start = out.Room(10 + 1 + kMoneyTextMost + 2);
     char* o = WriteDecimal(std::uint32_t(row + 1), start);
@@ -357,7 +362,7 @@ void WriteCell(Output& out, const LedgerRows& rows, int row, int column, const s
     }
     *o++ = '=';
     if (column == ColResult) {
-        const QByteArray& label = labels[kept.value == 'B' ? 0 : kept.value == 'P' ? 1 : 2];
+        const QByteArray& label = OutcomeLabels()[std::size_t(OutcomeOf(char(kept.value)))];
         o = std::copy(label.cbegin(), label.cend(), o);
     } else {
         o = WriteMoneyText(kept.value, char(kept.separator), o);
@@ -383,16 +388,16 @@ bool WriteRecordFile(QIODevice& device, const GameRecord& record, QByteArrayView
     }
     const int hands = record.HandCount();
     const LedgerRows& rows = record.Rows;
-    const std::array<QByteArray, 3> labels = {StringToBig5(u"莊"), StringToBig5(u"閒"), StringToBig5(u"和")};
     for (int c = 0; c < kLedgerColumnCount; ++c) {
         if (hands == 0) break;  // a section is made by its first entry
         AppendHeaderLine(out, LedgerHeaderTexts()[std::size_t(c)]);
         for (int r = 0; r < hands; ++r) {
             if (r < rows.Count()) {
-                WriteCell(out, rows, r, c, labels);
+                WriteCell(out, rows, r, c);
             } else {
                 char key[10];
-                AppendEntryLine(out, QByteArrayView(key, WriteDecimal(std::uint32_t(r + 1), key) - key), QString());
+                AppendEntryLine(out, QByteArrayView(key, WriteDecimal(std::uint32_t(r + 1), key) - key),
+                                QString());
             }
             if (!out.Send()) return false;
         }
@@ -427,7 +432,8 @@ void SaveRecordFile(const QString& path, const GameRecord& record, QChar decimal
     if (info.exists()) {
         QFile old(path);
         // what an unreadable file holds besides the record could not be kept
-        if (!info.isFile() || info.size() > kMostFileBytes || !old.open(QIODevice::ReadOnly)) throw unwritable();
+        if (!info.isFile() || info.size() > kMostFileBytes || !old.open(QIODevice::ReadOnly))
+            throw unwritable();
         const QByteArray bytes = old.readAll();
         if (old.error() != QFileDevice::NoError) throw unwritable();
         other = OtherSections(bytes);

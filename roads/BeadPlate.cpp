@@ -9,7 +9,7 @@
 namespace drevanto {
 
 Color BeadColor(char result, std::size_t hand, std::string_view winLose, const RoadPalette& palette) {
-    if (result == 'T') return kTieBeadColor;
+    if (OutcomeOf(result) == Outcome::Tie) return kTieBeadColor;
     return MainRoadColor(result, hand, winLose, palette);
 }
 
@@ -17,10 +17,6 @@ Color ReadableOn(Color fill) {
     // perceived brightness, in thousandths
     const int brightness = 299 * RedOf(fill) + 587 * GreenOf(fill) + 114 * BlueOf(fill);
     return brightness < 150 * 1000 ? kWhite : kBlack;
-}
-
-QString BeadLabel(char result) {
-    return result == 'B' ? QStringLiteral("莊") : result == 'P' ? QStringLiteral("閒") : QStringLiteral("和");
 }
 
 std::vector<Bead> BeadsInColumns(std::string_view road, std::string_view winLose, const RoadPalette& palette,
@@ -44,7 +40,7 @@ void BeadTally::Recount(std::string_view road) {
 
 void BeadTally::Follow(std::string_view road) {
     if (road.size() < now_.hands) {
-        // back to the counts kept last at or before the road's new end,
+        // back to the runs kept last at or before the road's new end,
         // then on from there
         const std::size_t k = road.size() / kKeptEvery;
         now_ = k == 0 ? Counts() : kept_[k - 1];
@@ -55,13 +51,10 @@ void BeadTally::Follow(std::string_view road) {
 
 void BeadTally::Add(char result) {
     ++now_.hands;
-    if (result == 'T') {
-        ++now_.tie;
-    } else {
-        // any other outcome counts as Player, as the main road colours it
-        const bool banker = result == 'B';
-        const char side = banker ? 'B' : 'P';
-        ++(banker ? now_.banker : now_.player);
+    const Outcome outcome = OutcomeOf(result);
+    if (outcome != Outcome::Tie) {
+        const bool banker = outcome == Outcome::Banker;
+        const char side = CodeOf(outcome);
         if (side == now_.runSide) {
             ++now_.runLength;
         } else {
@@ -79,17 +72,18 @@ QString ShareText(int count, int hands) {
     return QStringLiteral("%1.%2%").arg(tenths / 10).arg(tenths % 10);
 }
 
-QString BeadTallyText(const BeadTally& tally) {
-    const int hands = tally.Hands();
-    const auto outcome = [hands](char result, int count) {
-        return BeadLabel(result) + QStringLiteral(" %1 局 ").arg(count) + ShareText(count, hands);
+QString BeadTallyText(const OutcomeCounts& counts, const BeadTally& runs) {
+    const int hands = counts.Hands();
+    const auto share = [&](Outcome outcome) {
+        const int count = counts.Of(outcome);
+        return OutcomeLabel(outcome) + QStringLiteral(" %1 局 ").arg(count) + ShareText(count, hands);
     };
     const QStringList pieces = {QStringLiteral("共 %1 局").arg(hands),
-                                outcome('B', tally.Banker()),
-                                outcome('P', tally.Player()),
-                                outcome('T', tally.Tie()),
-                                QStringLiteral("最長連莊 %1").arg(tally.LongestBanker()),
-                                QStringLiteral("最長連閒 %1").arg(tally.LongestPlayer())};
+                                share(Outcome::Banker),
+                                share(Outcome::Player),
+                                share(Outcome::Tie),
+                                QStringLiteral("最長連莊 %1").arg(runs.LongestBanker()),
+                                QStringLiteral("最長連閒 %1").arg(runs.LongestPlayer())};
     return pieces.join(QStringLiteral("　"));
 }
 

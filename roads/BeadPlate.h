@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Color.h"
+#include "Outcome.h"
 
 namespace drevanto {
 
@@ -39,9 +40,6 @@ Color BeadColor(char result, std::size_t hand, std::string_view winLose, const R
 // light one.
 Color ReadableOn(Color fill);
 
-// The label inside a bead: "莊", "閒" or "和".
-QString BeadLabel(char result);
-
 // A bead as the plate shows it.
 struct Bead {
     BeadPlace place;
@@ -55,11 +53,11 @@ struct Bead {
 std::vector<Bead> BeadsInColumns(std::string_view road, std::string_view winLose, const RoadPalette& palette,
                                  int firstColumn, int lastColumn);
 
-// The counts below the plate, kept up to date as hands come and go at the
-// end of the road: a new hand is counted on its own, and hands taken away
-// are undone from the counts kept every few thousand hands, never by walking
-// the whole road again. As on the main road, a tie neither ends a run of
-// Banker or Player nor lengthens it.
+// The longest runs of Banker and of Player below the plate, kept up to date
+// as hands come and go at the end of the road: a new hand is followed on its
+// own, and hands taken away are undone from the runs kept every few thousand
+// hands, never by walking the whole road again. As on the main road, a tie
+// neither ends a run nor lengthens it, and a foreign hand is a Player hand.
 class BeadTally {
 public:
     // Brings the counts up to the road, which may differ from the road
@@ -69,16 +67,12 @@ public:
     void Recount(std::string_view road);
 
     int Hands() const { return static_cast<int>(now_.hands); }
-    int Banker() const { return now_.banker; }
-    int Player() const { return now_.player; }
-    int Tie() const { return now_.tie; }
     int LongestBanker() const { return now_.longestBanker; }
     int LongestPlayer() const { return now_.longestPlayer; }
 
 private:
     struct Counts {
         std::size_t hands = 0;
-        int banker = 0, player = 0, tie = 0;
         int longestBanker = 0, longestPlayer = 0;
         char runSide = 0;  // 'B' or 'P' of the run that goes on, 0 before any
         int runLength = 0;
@@ -95,8 +89,8 @@ private:
 // even: "45.8%". No hands: "0.0%".
 QString ShareText(int count, int hands);
 
-// The line below the plate: the hands, each outcome's count and share, and
-// the longest runs of Banker and of Player.
-QString BeadTallyText(const BeadTally& tally);
+// The line below the plate: the hands, each outcome's count (the game's) and
+// share, and the longest runs of Banker and of Player.
+QString BeadTallyText(const OutcomeCounts& counts, const BeadTally& runs);
 
 }  // namespace drevanto

@@ -152,7 +152,7 @@ const QPixmap& BeadPlateView::BeadPicture(Color color, char result) {
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(ResolveColor(ReadableOn(ColorOf(fill))));
-    painter.drawText(QRectF(0, 0, cellSize_, cellSize_), Qt::AlignCenter, BeadLabel(result));
+    painter.drawText(QRectF(0, 0, cellSize_, cellSize_), Qt::AlignCenter, OutcomeLabel(result));
     painter.end();
     return *pictures_.insert(key, picture);
 }
@@ -235,7 +235,7 @@ BeadPlateWindow::BeadPlateWindow(const GameSession& game, const RoadPalette& pal
     layout->addWidget(Tally);
     layout->addStretch();
     connect(Plate, &BeadPlateView::Zoomed, this, &BeadPlateWindow::FitHeight);
-    Tally->setText(BeadTallyText(tally_));
+    Tally->setText(BeadTallyText(game_.Counts(), tally_));
     resize(sizeHint());
 }
 
@@ -253,7 +253,7 @@ void BeadPlateWindow::GameChanged() {
     }
     recount_ = false;
     keptWhileHidden_ = std::size_t(-1);
-    Tally->setText(BeadTallyText(tally_));
+    Tally->setText(BeadTallyText(game_.Counts(), tally_));
     Plate->Follow();
 }
 

@@ -45,7 +45,7 @@ ProfitCurvePlot::ProfitCurvePlot(const GameSession& game, QWidget* parent) : QWi
 }
 
 void ProfitCurvePlot::Follow(bool reread, int kept) {
-    const std::optional<Money> openNet = OpeningNet(game_.OpenProfit(), game_.OpenTax());
+    const std::optional<Money> openNet = game_.OpenNet();
     const QChar separator = SystemDecimalSeparator();
     if (reread) {
         curve_.Recount(game_.Rows(), openNet, separator);
@@ -251,7 +251,7 @@ void ProfitCurveWindow::showEvent(QShowEvent* event) {
 QString ProfitCurveWindow::HoverText(int hand) const {
     if (hand < 0 || hand > game_.HandCount()) return QString();
     if (hand == 0) {
-        const std::optional<Money> openNet = OpeningNet(game_.OpenProfit(), game_.OpenTax());
+        const std::optional<Money> openNet = game_.OpenNet();
         return QStringLiteral("承上　累積純利 ") + (openNet ? MoneyToText(*openNet) : QString());
     }
     return QStringLiteral("第 %1 局　累積純利 ").arg(hand) + game_.Rows().Text(hand - 1, ColTotNetProfit);

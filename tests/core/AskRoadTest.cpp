@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AskRoad.h"
+#include "BoardOracle.h"
 #include "DerivedRoads.h"
 
 namespace drevanto {
@@ -27,30 +28,8 @@ AskRoad FromExtendedRoads(std::string_view mainRoad, char next) {
             grown(before.cockroach, after.cockroach)};
 }
 
-// The ask read off the board as a dealer would: the columns' lengths, and
-// for road k the column k places to the left.
-char BoardEntry(std::string_view mainRoad, char next, int k) {
-    std::vector<int> columns;
-    char last = 0;
-    for (char c : mainRoad) {
-        if (c == 'T') continue;
-        if (c == last)
-            ++columns.back();
-        else
-            columns.push_back(1);
-        last = c;
-    }
-    const int current = static_cast<int>(columns.size());  // counted from 1
-    if (current - k < 1) return 0;                         // no column to compare with
-    const int n = columns.back();
-    const int compared = columns[current - k - 1];
-    if (next == last) return compared == n ? 'P' : 'B';  // row n + 1: blue where that column ends in row n
-    return compared == n ? 'B' : 'P';                    // a new column: red when the two are alike
-}
-
-AskRoad FromBoard(std::string_view mainRoad, char next) {
-    return {BoardEntry(mainRoad, next, 1), BoardEntry(mainRoad, next, 2), BoardEntry(mainRoad, next, 3)};
-}
+// The ask read off the board as a dealer would.
+AskRoad FromBoard(std::string_view mainRoad, char next) { return AskFromBoard(mainRoad, next); }
 
 // Every record of up to seven hands.
 std::vector<std::string> AllRecords(int maxLength) {
@@ -148,24 +127,6 @@ TEST(AskNextTest, LongRecordsFollowTheirAsks) {
                 EXPECT_EQ(Describe(AskNext(head, next)), Describe(FromBoard(head, next))) << next;
             }
         }
-    }
-}
-
-TEST(CountResultsTest, CountsEachOutcomeAndEveryHand) {
-    struct Case {
-        const char* name;
-        const char* mainRoad;
-        RoadCounts expected;
-    };
-    const Case cases[] = {
-        {"empty road", "", {0, 0, 0, 0}},
-        {"ties only", "TTT", {0, 0, 3, 3}},
-        {"the 14-hand record", "BBPTPPBPBBBTPP", {6, 6, 2, 14}},
-        {"a foreign result counts as a hand only", "BXPT", {1, 1, 1, 4}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(CountResults(c.mainRoad), c.expected);
     }
 }
 

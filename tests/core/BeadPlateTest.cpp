@@ -94,9 +94,6 @@ TEST(BeadPlateTest, HandIGoesToColumnIOverSixRowIModuloSix) {
 }
 
 TEST(BeadPlateTest, LabelsReadOnTheirBeads) {
-    EXPECT_EQ(BeadLabel('B'), QStringLiteral("莊"));
-    EXPECT_EQ(BeadLabel('P'), QStringLiteral("閒"));
-    EXPECT_EQ(BeadLabel('T'), QStringLiteral("和"));
     for (const Color dark : {kPalette.Banker, kPalette.BankerWin, kPalette.BankerLose, kPalette.Player,
                              kPalette.PlayerWin, kPalette.PlayerLose, kTieBeadColor, kBlack})
         EXPECT_EQ(ReadableOn(dark), kWhite) << std::hex << dark;
@@ -121,6 +118,7 @@ const TallyCase kTallyCases[] = {
     // 1 of 8 is 12.5 % exactly; 1 of 16 is 6.25 %, a half that rounds to even
     {"HalvesRoundToEven", "BPPPPPPPPPPPPPPP", 1, 15, 0, "6.2%", "93.8%", "0.0%", 1, 15},
     {"EveryHandBanker", std::string(4100, 'B'), 4100, 0, 0, "100.0%", "0.0%", "0.0%", 4100, 0},
+    {"AForeignHandIsAPlayerHand", "PXBX", 1, 3, 0, "25.0%", "75.0%", "0.0%", 1, 2},
 };
 
 class BeadTallyTest : public ::testing::TestWithParam<TallyCase> {};
@@ -129,13 +127,12 @@ TEST_P(BeadTallyTest, CountsSharesAndLongestRuns) {
     const TallyCase& c = GetParam();
     BeadTally tally;
     tally.Recount(c.road);
+    const OutcomeCounts counts = CountOutcomes(c.road);
     EXPECT_EQ(tally.Hands(), static_cast<int>(c.road.size()));
-    EXPECT_EQ(tally.Banker(), c.banker);
-    EXPECT_EQ(tally.Player(), c.player);
-    EXPECT_EQ(tally.Tie(), c.tie);
-    EXPECT_EQ(ShareText(tally.Banker(), tally.Hands()), c.bankerShare);
-    EXPECT_EQ(ShareText(tally.Player(), tally.Hands()), c.playerShare);
-    EXPECT_EQ(ShareText(tally.Tie(), tally.Hands()), c.tieShare);
+    EXPECT_EQ(counts, (OutcomeCounts{c.banker, c.player, c.tie}));
+    EXPECT_EQ(ShareText(counts.banker, counts.Hands()), c.bankerShare);
+    EXPECT_EQ(ShareText(counts.player, counts.Hands()), c.playerShare);
+    EXPECT_EQ(ShareText(counts.tie, counts.Hands()), c.tieShare);
     EXPECT_EQ(tally.LongestBanker(), c.longestBanker);
     EXPECT_EQ(tally.LongestPlayer(), c.longestPlayer);
 }
@@ -146,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Tally, BeadTallyTest, ::testing::ValuesIn(kTallyCases),
 TEST(BeadTallyLineTest, NamesEveryCount) {
     BeadTally tally;
     tally.Recount("BBTBPTTP");
-    EXPECT_EQ(BeadTallyText(tally),
+    EXPECT_EQ(BeadTallyText(CountOutcomes("BBTBPTTP"), tally),
               QStringLiteral("共 8 局　莊 3 局 37.5%　閒 2 局 25.0%　和 3 局 37.5%　最長連莊 3　最長連閒 2"));
 }
 
@@ -161,9 +158,6 @@ TEST(BeadTallyFollowTest, FollowingTheRoadCountsAsARecountWould) {
         BeadTally counted;
         counted.Recount(road);
         ASSERT_EQ(followed.Hands(), counted.Hands()) << step;
-        ASSERT_EQ(followed.Banker(), counted.Banker()) << step;
-        ASSERT_EQ(followed.Player(), counted.Player()) << step;
-        ASSERT_EQ(followed.Tie(), counted.Tie()) << step;
         ASSERT_EQ(followed.LongestBanker(), counted.LongestBanker()) << step << " at " << road.size();
         ASSERT_EQ(followed.LongestPlayer(), counted.LongestPlayer()) << step << " at " << road.size();
     };

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BoardOracle.h"
 #include "DerivedRoads.h"
 
 namespace drevanto {
@@ -93,58 +94,6 @@ TEST(DerivedRoadsTest, ReplacesEarlierContentsOfTheStrings) {
     EXPECT_EQ(roads.small, "");
     EXPECT_EQ(roads.cockroach, "");
 }
-
-// A second, deliberately plain implementation: lay the results out as columns
-// on a grid, then read every road off the board one result at a time.
-class BoardOracle {
-public:
-    explicit BoardOracle(std::string_view mainRoad) {
-        for (char c : mainRoad) {
-            if (c == 'T') continue;
-            if (columns_.empty() || columns_.back().front() != c) columns_.emplace_back();
-            columns_.back().push_back(c);
-            places_.push_back(
-                {static_cast<int>(columns_.size()) - 1, static_cast<int>(columns_.back().size()) - 1});
-        }
-    }
-
-    // Road k (1, 2 or 3) as the board reads it.
-    std::string Road(int k) const {
-        std::string road;
-        for (const Place& p : places_) {
-            if (p.row > 0) {
-                // Continuing: the bead goes to row n + 1 (1-based), n = p.row.
-                const int left = p.column - k;
-                if (left < 0) continue;
-                const int n = p.row;
-                const int leftLength = Length(left);
-                const bool reachesRow = leftLength >= n + 1;
-                const bool endsTwoAbove = leftLength <= n - 1;
-                road += (reachesRow || endsTwoAbove) ? 'B' : 'P';
-            } else if (p.column > 0) {
-                // Starting a new column: the one just completed against the
-                // one k places to its left.
-                const int completed = p.column - 1;
-                const int left = completed - k;
-                if (left < 0) continue;
-                road += Length(completed) == Length(left) ? 'B' : 'P';
-            }
-        }
-        return road;
-    }
-
-    int Results() const { return static_cast<int>(places_.size()); }
-    int Columns() const { return static_cast<int>(columns_.size()); }
-    int Length(int column) const { return static_cast<int>(columns_[column].size()); }
-
-private:
-    struct Place {
-        int column;
-        int row;
-    };
-    std::vector<std::string> columns_;
-    std::vector<Place> places_;
-};
 
 // Entries of road k: N - S_k - 1 with at least k + 1 columns, none otherwise.
 std::size_t ExpectedLength(const BoardOracle& board, int k) {

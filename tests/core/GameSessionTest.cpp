@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QString>
-#include <stdexcept>
 #include <limits>
 #include <new>
+#include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "ClosingSteps.h"
@@ -57,8 +58,8 @@ TEST(GameSession, RecordingAHandWritesTheNineTextsOfItsRow) {
          Row("300", "294", "0", "300", "0", "閒", "0", "1", "295"), 'W'},
         {"one unit on banker pays 0.05", 'B', 1, 0, 0, 0, 0,
          Row("1", "0.95", "1", "0", "0", "莊", "0.05", "0.05", "1"), 'W'},
-        {"even stakes mark a tie", 'P', 100, 100, 0, 0, 0, Row("0", "0", "100", "100", "0", "閒", "0", "0", "0"),
-         'T'},
+        {"even stakes mark a tie", 'P', 100, 100, 0, 0, 0,
+         Row("0", "0", "100", "100", "0", "閒", "0", "0", "0"), 'T'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,7 +217,7 @@ TEST(GameSession, DerivedRoadsAndCountsFollowEveryChange) {
         ASSERT_EQ(game.Derived().bigEye, expected.bigEye);
         ASSERT_EQ(game.Derived().small, expected.small);
         ASSERT_EQ(game.Derived().cockroach, expected.cockroach);
-        ASSERT_EQ(game.Counts(), CountResults(game.MainRoad()));
+        ASSERT_EQ(game.Counts(), CountOutcomes(game.MainRoad()));
     }
 }
 
@@ -225,7 +226,9 @@ TEST(GameSession, DerivedRoadsAndCountsFollowEveryChange) {
 TEST(GameSession, ALongLedgerKeepsEveryRowAsItGrows) {
     GameSession game;
     const int hands = 70000;  // rows of more than 4 MB
-    for (int h = 0; h < hands; ++h) game.RecordHand("BPT"[h % 3], {(h % 7) * kUnit, 0, 0}, kPoint);
+    for (int h = 0; h < hands; ++h)
+        game.RecordHand(
+            "BPT" [h % 3], { (h % 7) * kUnit, 0, 0 }, kPoint);
     GameSession adopted;
     adopted.Adopt(GameSession::Prepare(game.Snapshot()));
     for (int h = 0; h < 100; ++h) adopted.RecordHand('B', {kUnit, 0, 0}, kPoint);
@@ -280,6 +283,27 @@ TEST(GameSession, ClearingCarriesTheTotalsOfTheChosenRow) {
     empty.Adopt(GameSession::Prepare(carried));
     empty.ClearCarrying(0);
     EXPECT_EQ(empty.OpenProfit(), 7 * kUnit);  // nothing to carry: the totals stay
+}
+
+TEST(GameSession, TheCarriedNetIsNothingWhereMoneyCannotHoldIt) {
+    const struct {
+        const char* name;
+        Money profit, tax;
+        std::optional<Money> net;
+    } cases[] = {
+        {"profit less commission", 1500 * kUnit, 75 * kUnit, 1425 * kUnit},
+        {"below the least amount", std::numeric_limits<Money>::min(), 1, std::nullopt},
+        {"above the greatest amount", std::numeric_limits<Money>::max(), -1, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameRecord record;
+        record.OpenProfit = c.profit;
+        record.OpenTax = c.tax;
+        GameSession game;
+        game.Adopt(GameSession::Prepare(record));
+        EXPECT_EQ(game.OpenNet(), c.net);
+    }
 }
 
 TEST(GameSession, ATrialHandStandsUntilTheTrialEnds) {
@@ -379,7 +403,8 @@ TEST(ClosingSteps, RunWhetherTheStepsFinishOrFail) {
                  std::runtime_error);
     EXPECT_EQ(trace, "steps closing");
     try {
-        WithClosingSteps([] { throw std::runtime_error("first"); }, [] { throw std::runtime_error("second"); });
+        WithClosingSteps([] { throw std::runtime_error("first"); },
+                         [] { throw std::runtime_error("second"); });
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "first");  // the steps' failure is the one reported
     }

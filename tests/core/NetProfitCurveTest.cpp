@@ -94,9 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Curve, CurvePointsTest, ::testing::ValuesIn(kCurveCases
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NetProfitCurveTest, AnOpeningBeyondMoneyIsAGap) {
-    EXPECT_EQ(OpeningNet(1500 * kUnit, 75 * kUnit), 1425 * kUnit);
-    const std::optional<Money> beyond = OpeningNet(std::numeric_limits<Money>::min(), 1);
-    EXPECT_EQ(beyond, std::nullopt);
+    const std::optional<Money> beyond;  // what the game gives for such an opening
     NetProfitCurve curve;
     curve.Recount(RowsWithNetTotals({"5"}, QChar(u'.')), beyond, QChar(u'.'));
     EXPECT_EQ(curve.Reduced(100), (std::vector<CurveRun>{{{1, 5 * kUnit}}}));

@@ -21,7 +21,7 @@ constexpr Side kSides[] = {Side::Banker, Side::Player};
 
 // The strip showing a road with its counts, as the window shows it.
 void ShowRoad(AskRoadStrip& strip, std::string_view road, const RoadPalette& palette) {
-    strip.Show(road, CountResults(road), palette);
+    strip.Show(road, CountOutcomes(road), palette);
 }
 
 // Colours that cannot be mistaken for one another or for the white ground.

@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "AskRoadStrip.h"
 #include "BeadPlateWindow.h"
 #include "GameViews.h"
 #include "MainFormFixture.h"
@@ -34,10 +35,14 @@ protected:
     }
     // What the plate shows, as pixels of its box.
     static QImage PlatePixels(BeadPlateWindow* window) { return window->Plate->viewport()->grab().toImage(); }
-    // A pixel near the top of a bead's disc, clear of its label.
+    // A pixel near the left edge of a bead's disc, clear of its label
+    // whatever font draws it.
     static QColor DiscColor(BeadPlateWindow* window, const QImage& pixels, std::size_t hand) {
+        return pixels.pixelColor(DiscPoint(window, hand));
+    }
+    static QPoint DiscPoint(BeadPlateWindow* window, std::size_t hand) {
         const QRect bead = window->Plate->BeadRect(hand);
-        return pixels.pixelColor(bead.center().x(), bead.top() + 3);
+        return QPoint(bead.left() + 3, bead.center().y());
     }
     // How many pixels of the colour lie in the middle of a bead, where its
     // label is.
@@ -116,6 +121,29 @@ TEST_F(GameViewsTest, BeadPlatePixelsOfASmallGame) {
     EXPECT_EQ(pixels.pixelColor(13, 26), kSilverLine);
     EXPECT_EQ(TallyOf(window), QStringLiteral("共 7 局　莊 3 局 42.9%　閒 3 局 42.9%　和 1 局 14.3%"
                                               "　最長連莊 2　最長連閒 2"));
+}
+
+// A record edited by hand with a foreign outcome: the strip, the bead plate,
+// the ledger and the curve all take it for a Player hand.
+TEST_F(GameViewsTest, AForeignOutcomeIsAPlayerHandInEveryView) {
+    Hands("BPPT");
+    GameRecord edited = form->Snapshot();
+    edited.MainRoad[1] = 'X';
+    form->Adopt(edited);
+
+    EXPECT_EQ(form->AskRoadStripMain->CountsText(), QStringLiteral("莊 1 閒 2 和 1 共 4"));
+    BeadPlateWindow* window = OpenBeadPlate();
+    EXPECT_EQ(TallyOf(window), QStringLiteral("共 4 局　莊 1 局 25.0%　閒 2 局 50.0%　和 1 局 25.0%"
+                                              "　最長連莊 1　最長連閒 2"));
+    // the foreign bead is drawn as the Player bead beside it, label and all
+    const QImage pixels = PlatePixels(window);
+    const QRect foreign = window->Plate->BeadRect(1);
+    const QRect player = window->Plate->BeadRect(2);
+    EXPECT_EQ(pixels.copy(foreign), pixels.copy(player));
+    EXPECT_EQ(form->Ledger().Cell(2, ColResult), QStringLiteral("閒"));
+    ProfitCurveWindow* curve = OpenProfitCurve();
+    ASSERT_FALSE(Runs(curve).empty());
+    EXPECT_EQ(Runs(curve).back().back().hand, 4);
 }
 
 TEST_F(GameViewsTest, BeadPlateTakesANewPalette) {
@@ -211,9 +239,7 @@ TEST_F(GameViewsTest, BeadPlateSavesAndCopiesWhatItShows) {
     ASSERT_FALSE(saved.isNull());
     const QImage picture = window->Picture();
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), picture);
-    EXPECT_EQ(
-        picture.pixelColor(window->Plate->BeadRect(2).center().x(), window->Plate->BeadRect(2).top() + 3),
-        kTieGreen);
+    EXPECT_EQ(picture.pixelColor(DiscPoint(window, 2)), kTieGreen);
 
     menu[1]->trigger();
     const QImage copied = QGuiApplication::clipboard()->image();

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+namespace drevanto {
+
+// The outcome of a hand, as the record keeps it: one character a hand, 'B'
+// for Banker (莊), 'P' for Player (閒) and 'T' for Tie (和).
+//
+// A record edited by hand may hold any other character in its outcome
+// sequence. Such a hand is a Player hand wherever a hand is counted,
+// labelled, coloured or settled, as the main road has always drawn it. Only
+// the derived roads, which compare the characters themselves, keep it apart
+// as a result of its own kind.
+enum class Outcome { Banker, Player, Tie };
+
+inline constexpr char kBankerCode = 'B';
+inline constexpr char kPlayerCode = 'P';
+inline constexpr char kTieCode = 'T';
+
+constexpr Outcome OutcomeOf(char code) {
+    return code == kBankerCode ? Outcome::Banker : code == kTieCode ? Outcome::Tie : Outcome::Player;
+}
+
+constexpr char CodeOf(Outcome outcome) {
+    return outcome == Outcome::Banker ? kBankerCode : outcome == Outcome::Tie ? kTieCode : kPlayerCode;
+}
+
+// Whether the character is one the program itself records.
+constexpr bool IsOutcomeCode(char code) {
+    return code == kBankerCode || code == kPlayerCode || code == kTieCode;
+}
+
+// "莊", "閒" or "和".
+const QString& OutcomeLabel(Outcome outcome);
+inline const QString& OutcomeLabel(char code) { return OutcomeLabel(OutcomeOf(code)); }
+
+// How many hands of each outcome a game holds; every hand is one of the three.
+struct OutcomeCounts {
+    int banker = 0;
+    int player = 0;
+    int tie = 0;
+
+    int Hands() const { return banker + player + tie; }
+    int Of(Outcome outcome) const;
+    // One hand more (+1) or fewer (-1).
+    void Add(char code, int change = 1);
+
+    bool operator==(const OutcomeCounts&) const = default;
+};
+
+OutcomeCounts CountOutcomes(std::string_view mainRoad);
+
+}  // namespace drevanto
