@@ -40,6 +40,21 @@ void AddOutcome(ShoeOdds& odds, int playerTotal, int bankerTotal, Count weight) 
     }
 }
 
+constexpr int AddPoints(int total, int value) {
+    return total + value >= 10 ? total + value - 10 : total + value;
+}
+
+// The tableau as a table, read without a branch in the count's inner loop.
+struct BankerDrawTable {
+    std::array<std::array<bool, 10>, 8> onPlayersThird{};
+    constexpr BankerDrawTable() {
+        for (int banker = 0; banker < 8; ++banker)
+            for (int third = 0; third < 10; ++third)
+                onPlayersThird[banker][third] = BankerDraws(banker, third);
+    }
+};
+constexpr BankerDrawTable kBankerDraws;
+
 // Of the cards left, how many would bring the Banker's total to each final
 // total: `above[t]` beat t, `at[t]` tie it.
 struct BankerThirdCards {
@@ -47,7 +62,7 @@ struct BankerThirdCards {
     std::array<Count, 11> above{};
 
     BankerThirdCards(const ValueCounts& left, int bankerTotal) {
-        for (int value = 0; value < 10; ++value) at[(bankerTotal + value) % 10] = left[value];
+        for (int value = 0; value < 10; ++value) at[AddPoints(bankerTotal, value)] = left[value];
         for (int total = 9; total >= 0; --total) above[total] = above[total + 1] + at[total];
         for (int total = 0; total < 10; ++total) above[total] -= at[total];
     }
@@ -71,23 +86,33 @@ void AddDraws(ShoeOdds& odds, const ValueCounts& left, Count cardsLeft, int play
         }
         return;
     }
+    // Straight-line arithmetic over the ten values of the Player's third
+    // card: the outcome of each is hard to foresee, a branch on it costly.
+    const Count unused = cardsLeft - 1;  // after the Player's third card
+    const std::array<bool, 10>& draws = kBankerDraws.onPlayersThird[std::size_t(banker)];
+    Count bankerWins = 0, ties = 0, playerWins = 0, visited = 0;
     for (int third = 0; third < 10; ++third) {
-        if (left[third] == 0) continue;
-        ++odds.casesVisited;
-        const Count w = weight * left[third];
-        const int playerFinal = (player + third) % 10;
-        if (!BankerDraws(banker, third)) {
-            AddOutcome(odds, playerFinal, banker, w * (cardsLeft - 1));
-            continue;
-        }
+        const Count held = left[third];
+        const Count w = weight * held;
+        const int playerFinal = AddPoints(player, third);
         // The Player's third card is no longer in the shoe for the Banker.
-        const int bankerOnPlayersCard = (banker + third) % 10;
-        const Count wins = bankerThird.above[playerFinal] - (bankerOnPlayersCard > playerFinal ? 1 : 0);
-        const Count ties = bankerThird.at[playerFinal] - (bankerOnPlayersCard == playerFinal ? 1 : 0);
-        odds.banker += w * wins;
-        odds.tie += w * ties;
-        odds.player += w * (cardsLeft - 1 - wins - ties);
+        const int bankerOnPlayersCard = AddPoints(banker, third);
+        const Count taken = held != 0 ? 1 : 0;
+        const Count wins = draws[std::size_t(third)] ? bankerThird.above[playerFinal] -
+                                                           (bankerOnPlayersCard > playerFinal ? taken : 0)
+                                                     : (banker > playerFinal ? unused : 0);
+        const Count even = draws[std::size_t(third)] ? bankerThird.at[playerFinal] -
+                                                           (bankerOnPlayersCard == playerFinal ? taken : 0)
+                                                     : (banker == playerFinal ? unused : 0);
+        bankerWins += w * wins;
+        ties += w * even;
+        playerWins += w * (unused - wins - even);
+        visited += taken;
     }
+    odds.banker += bankerWins;
+    odds.tie += ties;
+    odds.player += playerWins;
+    odds.casesVisited += visited;
 }
 
 void CountOutcomes(ShoeOdds& odds, const ValueCounts& values, Count cardsLeft) {
@@ -107,8 +132,8 @@ void CountOutcomes(ShoeOdds& odds, const ValueCounts& values, Count cardsLeft) {
                     }
                     if (!dealt) continue;
                     ++odds.casesVisited;
-                    const int player = (p1 + p2) % 10;
-                    const int banker = (b1 + b2) % 10;
+                    const int player = AddPoints(p1, p2);
+                    const int banker = AddPoints(b1, b2);
                     if (IsNatural(player) || IsNatural(banker)) {
                         const Count w = weight * FallingFactorial(cardsLeft - 4, 2);
                         odds.natural += w;
