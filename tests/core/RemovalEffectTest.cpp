@@ -48,8 +48,8 @@ std::string RanksByEffect(Measure measure) {
     std::string ranks = "A23456789T";
     std::array<ExactFraction, 128> after{};
     for (const char key : ranks) after[std::size_t(key)] = AfterTakingOut(8, std::string(4, key), measure);
-    std::stable_sort(ranks.begin(), ranks.end(),
-                     [&](char a, char b) { return Less(after[std::size_t(b)], after[std::size_t(a)]); });
+    std::sort(ranks.begin(), ranks.end(),
+              [&](char a, char b) { return Less(after[std::size_t(b)], after[std::size_t(a)]); });
     return ranks;
 }
 
