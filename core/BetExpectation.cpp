@@ -1,0 +1,65 @@
+#include "BetExpectation.h"
+
+#include "Settlement.h"
+
+namespace drevanto {
+
+namespace {
+
+constexpr __int128 kPairPays = 11;
+constexpr Money kHundred = 100 * kMoneyScale;
+
+__int128 Gcd(__int128 a, __int128 b) {
+    if (a < 0) a = -a;
+    while (b != 0) {
+        const __int128 rest = a % b;
+        a = b;
+        b = rest;
+    }
+    return a;
+}
+
+ExactFraction Reduced(__int128 numerator, __int128 denominator) {
+    const __int128 divisor = Gcd(numerator, denominator);
+    return {numerator / divisor, denominator / divisor};
+}
+
+// What the stakes win or lose on this outcome, commission deducted.
+__int128 NetOn(char outcome, Money banker, Money player, Money tie) {
+    const Settlement settled = Settle(outcome, banker, player, tie);
+    return __int128(settled.profit) - settled.tax;
+}
+
+}  // namespace
+
+std::optional<ExactFraction> StakesExpectation(const ShoeOdds& odds, Money banker, Money player, Money tie) {
+    if (odds.state != ShoeOdds::State::Counted) return std::nullopt;
+    const __int128 sum = NetOn('B', banker, player, tie) * odds.banker +
+                         NetOn('P', banker, player, tie) * odds.player +
+                         NetOn('T', banker, player, tie) * odds.tie;
+    return Reduced(sum, odds.total);
+}
+
+std::optional<ExactFraction> ExpectationPer100(const ShoeOdds& odds, OddsBet bet) {
+    if (odds.state != ShoeOdds::State::Counted) return std::nullopt;
+    std::optional<ExactFraction> money;
+    switch (bet) {
+        case OddsBet::Banker:
+            money = StakesExpectation(odds, kHundred, 0, 0);
+            break;
+        case OddsBet::Player:
+            money = StakesExpectation(odds, 0, kHundred, 0);
+            break;
+        case OddsBet::Tie:
+            money = StakesExpectation(odds, 0, 0, kHundred);
+            break;
+        case OddsBet::BankerPair:
+        case OddsBet::PlayerPair: {
+            const __int128 pairs = bet == OddsBet::BankerPair ? odds.bankerPair : odds.playerPair;
+            return Reduced(100 * ((kPairPays + 1) * pairs - odds.total), odds.total);
+        }
+    }
+    return Reduced(money->numerator, money->denominator * kMoneyScale);
+}
+
+}  // namespace drevanto

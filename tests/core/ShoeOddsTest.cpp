@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "BetExpectation.h"
+#include "DealersTableau.h"
+#include "Shoe.h"
+#include "ShoeOdds.h"
+
+namespace drevanto {
+namespace {
+
+using Count = std::uint64_t;
+
+// The counts a walk over every six-card sequence finds.
+struct Tally {
+    Count banker = 0, player = 0, tie = 0, bankerPair = 0, playerPair = 0, natural = 0, total = 0;
+};
+
+int Value(int rank) { return rank < 9 ? rank + 1 : 0; }
+
+// Deals six cards (rank indexes) one at a time, as a dealer would.
+void Score(const int* cards, Count weight, Tally& tally) {
+    int player = (Value(cards[0]) + Value(cards[2])) % 10;
+    int banker = (Value(cards[1]) + Value(cards[3])) % 10;
+    const bool natural = player >= 8 || banker >= 8;
+    if (!natural) {
+        int next = 4;
+        int playerThird = -1;
+        if (player <= 5) {
+            playerThird = Value(cards[next++]);
+            player = (player + playerThird) % 10;
+        }
+        if (test::TableSaysBankerDraws(banker, playerThird)) banker = (banker + Value(cards[next])) % 10;
+    }
+    (banker > player ? tally.banker : player > banker ? tally.player : tally.tie) += weight;
+    if (natural) tally.natural += weight;
+    if (cards[0] == cards[2]) tally.playerPair += weight;
+    if (cards[1] == cards[3]) tally.bankerPair += weight;
+    tally.total += weight;
+}
+
+// Every ordered sequence of six ranks, each weighted by the ways the shoe
+// holds it.
+void WalkRanks(RankCounts& left, int depth, int* cards, Count weight, Tally& tally) {
+    if (depth == 6) return Score(cards, weight, tally);
+    for (int rank = 0; rank < kRankCount; ++rank) {
+        if (left[rank] == 0) continue;
+        cards[depth] = rank;
+        const Count ways = Count(left[rank]--);
+        WalkRanks(left, depth + 1, cards, weight * ways, tally);
+        ++left[rank];
+    }
+}
+
+// Every ordered choice of six of the individual cards.
+void WalkCards(const std::vector<int>& shoe, std::vector<bool>& used, int depth, int* cards, Tally& tally) {
+    if (depth == 6) return Score(cards, 1, tally);
+    for (std::size_t i = 0; i < shoe.size(); ++i) {
+        if (used[i]) continue;
+        used[i] = true;
+        cards[depth] = shoe[i];
+        WalkCards(shoe, used, depth + 1, cards, tally);
+        used[i] = false;
+    }
+}
+
+RankCounts CountsOf(const std::string& keys) {
+    RankCounts counts{};
+    for (const char key : keys) ++counts[RankIndex(*RankFromKey(key))];
+    return counts;
+}
+
+RankCounts FullLess(int decks, const std::string& keys) {
+    RankCounts counts{};
+    counts.fill(4 * decks);
+    for (const char key : keys) --counts[RankIndex(*RankFromKey(key))];
+    return counts;
+}
+
+void ExpectSameCounts(const ShoeOdds& odds, const Tally& tally) {
+    EXPECT_EQ(odds.state, ShoeOdds::State::Counted);
+    EXPECT_EQ(odds.banker, tally.banker);
+    EXPECT_EQ(odds.player, tally.player);
+    EXPECT_EQ(odds.tie, tally.tie);
+    EXPECT_EQ(odds.bankerPair, tally.bankerPair);
+    EXPECT_EQ(odds.playerPair, tally.playerPair);
+    EXPECT_EQ(odds.natural, tally.natural);
+    EXPECT_EQ(odds.total, tally.total);
+}
+
+struct PublishedCase {
+    const char* name;
+    int decks;
+    Count banker, player, tie, total;
+};
+
+class PublishedTableTest : public testing::TestWithParam<PublishedCase> {};
+
+TEST_P(PublishedTableTest, FullShoeGivesTheClassicCounts) {
+    const PublishedCase& c = GetParam();
+    const ShoeOdds odds = CountShoeOdds(Shoe(c.decks).LeftByRank());
+    EXPECT_EQ(odds.banker, c.banker);
+    EXPECT_EQ(odds.player, c.player);
+    EXPECT_EQ(odds.tie, c.tie);
+    EXPECT_EQ(odds.total, c.total);
+    EXPECT_EQ(odds.banker + odds.player + odds.tie, odds.total);
+    EXPECT_EQ(odds.cardsLeft, 52 * c.decks);
+    // the walk stays far below the million cases of every sequence of values
+    EXPECT_LE(odds.casesVisited, 33275u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shoes, PublishedTableTest,
+                         testing::Values(PublishedCase{"EightDecks", 8, 2292252566437888u, 2230518282592256u,
+                                                       475627426473216u, 4998398275503360u},
+                                         // 312 x 311 x ... x 307 sequences in all
+                                         PublishedCase{"SixDecks", 6, 403095751234560u, 392220492728832u,
+                                                       83552962932288u, 878869206895680u}),
+                         [](const testing::TestParamInfo<PublishedCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(ShoeOddsTest, APairFromAFullEightDeckShoeIs12896In172640) {
+    const ShoeOdds odds = CountShoeOdds(Shoe(8).LeftByRank());
+    EXPECT_EQ(__int128(odds.playerPair) * 172640, __int128(odds.total) * 12896);
+    EXPECT_EQ(odds.bankerPair, odds.playerPair);
+}
+
+struct WalkCase {
+    const char* name;
+    RankCounts left;
+};
+
+class RankWalkTest : public testing::TestWithParam<WalkCase> {};
+
+// 13^6 sequences of ranks at most: about five million leaves.
+TEST_P(RankWalkTest, CountsAgreeWithEverySequenceOfRanks) {
+    RankCounts left = GetParam().left;
+    Tally tally;
+    int cards[6];
+    WalkRanks(left, 0, cards, 1, tally);
+    ExpectSameCounts(CountShoeOdds(GetParam().left), tally);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shoes, RankWalkTest,
+    testing::Values(WalkCase{"OneDeck", FullLess(1, "")},
+                    WalkCase{"OneDeckAfterTwoHands", FullLess(1, "5K4KA32T8")},
+                    WalkCase{"OneDeckWithoutEightsNinesAndAces", FullLess(1, "888899994AAAA")}),
+    [](const testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
+
+struct SmallShoeCase {
+    const char* name;
+    const char* cards;
+};
+
+class SmallShoeTest : public testing::TestWithParam<SmallShoeCase> {};
+
+TEST_P(SmallShoeTest, CountsAgreeWithEverySequenceOfTheCards) {
+    std::vector<int> shoe;
+    for (const char* key = GetParam().cards; *key != 0; ++key) shoe.push_back(RankIndex(*RankFromKey(*key)));
+    std::vector<bool> used(shoe.size());
+    Tally tally;
+    int cards[6];
+    WalkCards(shoe, used, 0, cards, tally);
+    ExpectSameCounts(CountShoeOdds(CountsOf(GetParam().cards)), tally);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shoes, SmallShoeTest,
+    testing::Values(SmallShoeCase{"SixCardsLeft", "A23456"}, SmallShoeCase{"SevenKingsOnly", "KKKKKKK"},
+                    SmallShoeCase{"EightsAndNinesOnly", "888999"},
+                    SmallShoeCase{"TensOfFourRanks", "TTJJQQK"},
+                    SmallShoeCase{"EightDifferentRanks", "23456789"},
+                    SmallShoeCase{"SevensToNines", "998877"}, SmallShoeCase{"TenCardsInPairs", "AA2299TTKK"},
+                    SmallShoeCase{"DrawsOnEveryCard", "A2A3T4J5"}),
+    [](const testing::TestParamInfo<SmallShoeCase>& info) { return std::string(info.param.name); });
+
+TEST(ShoeOddsTest, FewerThanSixCardsCountNothing) {
+    for (const char* cards : {"", "K", "A2345"}) {
+        const ShoeOdds odds = CountShoeOdds(CountsOf(cards));
+        EXPECT_EQ(odds.state, ShoeOdds::State::TooFewCards) << cards;
+        EXPECT_EQ(odds.total, 0u);
+        EXPECT_EQ(odds.banker + odds.player + odds.tie + odds.natural + odds.playerPair, 0u);
+        EXPECT_EQ(ExpectationPer100(odds, OddsBet::Banker), std::nullopt);
+        EXPECT_EQ(StakesExpectation(odds, kMoneyScale, 0, 0), std::nullopt);
+    }
+}
+
+TEST(ShoeOddsTest, MoreCardsThanAShoeHoldsAreRefused) {
+    RankCounts counts = Shoe(8).LeftByRank();
+    counts[0] += 1;
+    EXPECT_THROW(CountShoeOdds(counts), std::invalid_argument);
+    counts = Shoe(8).LeftByRank();
+    counts[3] = -1;
+    EXPECT_THROW(CountShoeOdds(counts), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace drevanto
