@@ -46,12 +46,6 @@ struct SettledRow {
     Money totProfit = 0, totTax = 0, totNetProfit = 0;
 };
 
-// The ledger's rows (index 0 is hand 1), kept small: a cell whose text is
-// exactly what the program writes for an amount (in the separator in force
-// when the row was settled or read) is kept as that amount, an outcome label
-// as its code, and only any other text (a hand-edited or damaged file) as
-// the text itself. A cell's text is made when it is asked for, and is always
-// the very text that was put in.
 // Keeps large blocks (a long record's rows) in the system's large pages where
 // it has them: touching fresh memory costs a page fault each 4 KB, more than
 // reading the rows that fill it. Goes through operator new all the same.
@@ -78,6 +72,12 @@ struct LargeBlockAllocator {
     bool operator==(const LargeBlockAllocator<U>&) const { return true; }
 };
 
+// The ledger's rows (index 0 is hand 1), kept small: a cell whose text is
+// exactly what the program writes for an amount (in the separator in force
+// when the row was settled or read) is kept as that amount, an outcome label
+// as its code, and only any other text (a hand-edited or damaged file) as
+// the text itself. A cell's text is made when it is asked for, and is always
+// the very text that was put in.
 class LedgerRows {
 public:
     int Count() const { return static_cast<int>(rows_.size()); }

@@ -60,8 +60,8 @@ struct RoadExtent {
 PictureSize FittedSize(PictureSize current, const RoadExtent& extent, int cellSize);
 
 // Clears the canvas and draws the whole road: cleans it, then draws beads and
-// tie marks (a picture grows to fit first, see GrowToFit). With mainRoad set the beads are rings
-// coloured by result and win/lose mark; otherwise solid discs in the Banker or
+// tie marks (the picture is grown to fit first, see FittedSize). With
+// mainRoad set the beads are rings coloured by result and win/lose mark; otherwise solid discs in the Banker or
 // Player colour. A win/lose string shorter than the road never is read past its
 // end: such a bead takes the plain Banker or Player colour.
 void DrawGameResult(Canvas& canvas, std::string_view road, std::string_view winLose, int cellSize,
