@@ -387,13 +387,6 @@ void TMainForm::DiscardOffered() {
 
 // ---------------------------------------------------------------- exports
 
-void TMainForm::SavePictureOf(RoadImage* image) {
-    const std::optional<QString> path = services_.fileDialogs->SavePicturePath(this);
-    if (path) SavePicturePng(*image, *path);
-}
-
-void TMainForm::CopyPictureOf(RoadImage* image) { CopyPictureToClipboard(*image); }
-
 void TMainForm::ExportLedgerCsv() {
     const std::optional<QString> path = services_.fileDialogs->SaveCsvPath(this);
     if (path) SaveLedgerCsv(LedgerCsv(LedgerHeaderTexts(), session_.Rows()), *path);

@@ -218,8 +218,6 @@ private:
     void BuildGrid();
     void ConnectHandlers();
     void AddExportMenus();
-    void SavePictureOf(RoadImage* image);
-    void CopyPictureOf(RoadImage* image);
     void ExportLedgerCsv();
     void CentreOnScreen();
     void SetTabOrder();

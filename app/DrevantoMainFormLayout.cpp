@@ -19,10 +19,12 @@
 
 #include "AnchoredPanel.h"
 #include "AskRoadStrip.h"
+#include "Exports.h"
 #include "DrevantoMainForm.h"
 #include "Fonts.h"
 #include "GameViews.h"
 #include "LedgerView.h"
+#include "PictureMenu.h"
 #include "RecoveryJournal.h"
 #include "RecoveryStrip.h"
 #include "RoadImage.h"
@@ -483,18 +485,9 @@ void TMainForm::AddExportMenus() {
         widget->addAction(action);
         widget->setContextMenuPolicy(Qt::ActionsContextMenu);
     };
-    for (RoadImage* image : {ImageMainRoad, ImageBigEyeRoad, ImageSmallRoad, ImageCockroachRoad}) {
-        auto* save = new QAction(QStringLiteral("另存圖片…"), image);
-        connect(save, &QAction::triggered, this, [this, image] {
-            GuardedCall([this, image] { SavePictureOf(image); });
-        });
-        auto* copy = new QAction(QStringLiteral("複製圖片"), image);
-        connect(copy, &QAction::triggered, this, [this, image] {
-            GuardedCall([this, image] { CopyPictureOf(image); });
-        });
-        image->addActions({save, copy});
-        image->setContextMenuPolicy(Qt::ActionsContextMenu);
-    }
+    const GuardedStep guarded = [this](const std::function<void()>& step) { GuardedCall(step); };
+    for (RoadImage* image : {ImageMainRoad, ImageBigEyeRoad, ImageSmallRoad, ImageCockroachRoad})
+        AddPictureMenu(image, *services_.fileDialogs, guarded, [image] { return WholePicture(*image); });
     addAction(StringGridGame, QStringLiteral("匯出 CSV…"), &TMainForm::ExportLedgerCsv);
 }
 

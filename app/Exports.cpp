@@ -28,10 +28,6 @@ QImage WholePicture(const RoadImage& image) {
     return image.Render(QRect(QPoint(0, 0), image.PictureSize()));
 }
 
-void SavePicturePng(const RoadImage& image, const QString& path) { SaveImagePng(WholePicture(image), path); }
-
-void CopyPictureToClipboard(const RoadImage& image) { CopyImageToClipboard(WholePicture(image)); }
-
 void SaveImagePng(const QImage& pixels, const QString& path) {
     // A picture too large to hold as pixels renders as a null image, which
     // cannot be saved: reported like any other failure to write.

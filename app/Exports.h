@@ -12,20 +12,16 @@ class RoadImage;
 // not only what its scroll area shows.
 QImage WholePicture(const RoadImage& image);
 
-// Saves the whole picture as a PNG file. The file is written aside and put in
-// place only when complete, so a failure leaves no file, nor a torn one, and
+// Saves a picture as a PNG file. The file is written aside and put in place
+// only when complete, so a failure leaves no file, nor a torn one, and
 // throws TextError "Unable to write to <path>".
-void SavePicturePng(const RoadImage& image, const QString& path);
-
-// Puts the whole picture on the clipboard as an image.
-void CopyPictureToClipboard(const RoadImage& image);
-
-// The same for any picture already made as pixels (a view of the game).
 void SaveImagePng(const QImage& pixels, const QString& path);
+
+// Puts a picture on the clipboard as an image.
 void CopyImageToClipboard(const QImage& pixels);
 
 // Saves CSV text (see LedgerCsv) as a file, with the same failure rule as
-// SavePicturePng.
+// SaveImagePng.
 void SaveLedgerCsv(const QByteArray& csv, const QString& path);
 
 }  // namespace drevanto

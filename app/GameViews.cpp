@@ -8,6 +8,7 @@
 #include "DrevantoMainForm.h"
 #include "Exports.h"
 #include "FileDialogs.h"
+#include "PictureMenu.h"
 #include "ProfitCurveWindow.h"
 #include "RoadImage.h"
 
@@ -36,7 +37,7 @@ BeadPlateWindow* GameViews::BeadPlate() {
         beadPlate_->setFont(form_.font());  // a window does not take its parent's face
         connect(&form_, &TMainForm::GameShown, beadPlate_, &BeadPlateWindow::GameChanged);
         connect(&form_, &TMainForm::GameReplaced, beadPlate_, &BeadPlateWindow::GameReplaced);
-        AddPictureMenu(beadPlate_, [this] { return beadPlate_->Picture(); });
+        AddPictureMenu(beadPlate_, *fileDialogs_, guarded_, [this] { return beadPlate_->Picture(); });
     }
     return beadPlate_;
 }
@@ -47,7 +48,7 @@ ProfitCurveWindow* GameViews::ProfitCurve() {
         profitCurve_->setFont(form_.font());
         connect(&form_, &TMainForm::GameShown, profitCurve_, &ProfitCurveWindow::GameChanged);
         connect(&form_, &TMainForm::GameReplaced, profitCurve_, &ProfitCurveWindow::GameReplaced);
-        AddPictureMenu(profitCurve_, [this] { return profitCurve_->Picture(); });
+        AddPictureMenu(profitCurve_, *fileDialogs_, guarded_, [this] { return profitCurve_->Picture(); });
     }
     return profitCurve_;
 }
@@ -56,21 +57,6 @@ void GameViews::ShowView(QWidget* window) {
     window->show();
     window->raise();
     window->activateWindow();
-}
-
-void GameViews::AddPictureMenu(QWidget* window, const std::function<QImage()>& picture) {
-    auto* save = new QAction(QStringLiteral("另存圖片…"), window);
-    connect(save, &QAction::triggered, this, [this, window, picture] {
-        guarded_([&] {
-            const std::optional<QString> path = fileDialogs_->SavePicturePath(window);
-            if (path) SaveImagePng(picture(), *path);
-        });
-    });
-    auto* copy = new QAction(QStringLiteral("複製圖片"), window);
-    connect(copy, &QAction::triggered, this,
-            [this, picture] { guarded_([&] { CopyImageToClipboard(picture()); }); });
-    window->addActions({save, copy});
-    window->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 }  // namespace drevanto

@@ -36,7 +36,6 @@ public:
 
 private:
     void ShowView(QWidget* window);
-    void AddPictureMenu(QWidget* window, const std::function<QImage()>& picture);
 
     TMainForm& form_;
     FileDialogs* fileDialogs_;

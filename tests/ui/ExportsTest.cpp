@@ -63,7 +63,7 @@ TEST_F(ExportsTest, PngHoldsTheWholePicture) {
     ASSERT_GT(NewestBeadCentre().y(), 500);
 
     const QString path = PathIn("road.png");
-    SavePicturePng(*image, path);
+    SaveImagePng(WholePicture(*image), path);
     QImage saved(path, "PNG");
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.size(), PictureSize());
@@ -75,7 +75,7 @@ TEST_F(ExportsTest, PngHoldsTheWholePicture) {
 }
 
 TEST_F(ExportsTest, ClipboardReceivesTheWholePicture) {
-    CopyPictureToClipboard(*image);
+    CopyImageToClipboard(WholePicture(*image));
     const QImage copied = QGuiApplication::clipboard()->image();
     if (copied.isNull()) GTEST_SKIP() << "this platform keeps no clipboard image";
     EXPECT_EQ(copied.size(), PictureSize());
@@ -107,7 +107,7 @@ TEST_F(ExportsTest, FailedSaveThrowsAndLeavesNoFile) {
     };
     const Case cases[] = {
         {"picture into a missing folder", MissingFolderPath("road.png"),
-         [this](const QString& path) { SavePicturePng(*image, path); }},
+         [this](const QString& path) { SaveImagePng(WholePicture(*image), path); }},
         {"ledger into a missing folder", MissingFolderPath("ledger.csv"),
          [](const QString& path) { SaveLedgerCsv("a,b\r\n", path); }},
     };

@@ -1,0 +1,28 @@
+#include "PictureMenu.h"
+
+#include <QAction>
+#include <QWidget>
+#include <optional>
+
+#include "Exports.h"
+#include "FileDialogs.h"
+
+namespace drevanto {
+
+void AddPictureMenu(QWidget* widget, FileDialogs& dialogs, const GuardedStep& guarded,
+                    const std::function<QImage()>& picture) {
+    auto* save = new QAction(QStringLiteral("另存圖片…"), widget);
+    QObject::connect(save, &QAction::triggered, widget, [widget, &dialogs, guarded, picture] {
+        guarded([&] {
+            const std::optional<QString> path = dialogs.SavePicturePath(widget);
+            if (path) SaveImagePng(picture(), *path);
+        });
+    });
+    auto* copy = new QAction(QStringLiteral("複製圖片"), widget);
+    QObject::connect(copy, &QAction::triggered, widget,
+                     [guarded, picture] { guarded([&] { CopyImageToClipboard(picture()); }); });
+    widget->addActions({save, copy});
+    widget->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+}  // namespace drevanto

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <functional>
+
+class QWidget;
+
+namespace drevanto {
+
+class FileDialogs;
+
+// Runs a step, showing an error it raises as the main window does.
+using GuardedStep = std::function<void(const std::function<void()>&)>;
+
+// The context menu every picture of the game has, the roads' and the views'
+// alike: "另存圖片…" saves the whole picture as a PNG file where the user
+// chooses, "複製圖片" puts it on the clipboard. `picture` makes the pixels
+// when a command asks for them.
+void AddPictureMenu(QWidget* widget, FileDialogs& dialogs, const GuardedStep& guarded,
+                    const std::function<QImage()>& picture);
+
+}  // namespace drevanto
