@@ -56,75 +56,9 @@ struct MainFormServices {
     QString dataFolder;
 };
 
-// The main window: the record of the game, the ledger, the four roads and the
-// commands that change them.
-class TMainForm : public QWidget {
-    Q_OBJECT
-public:
-    explicit TMainForm(const MainFormServices& services, QWidget* parent = nullptr);
-    ~TMainForm() override;
-
-    // --- how the roads are shown ---
-    RoadView MainRoadView, BigEyeRoadView, SmallRoadView, CockroachRoadView;
-    ::drevanto::RoadPalette RoadPalette;
-
-    // The game the window shows; it is changed only through the handlers.
-    const GameSession& Session() const { return session_; }
-
-    // --- handlers ---
-    void FormCreate();
-    void ButtonBankerClick();
-    void ButtonPlayerClick();
-    void ButtonTieClick();
-    void ButtonBackClick();
-    void ButtonClearClick();
-    void ButtonTryBankerClick();
-    void ButtonTryPlayerClick();
-    void ButtonTryFinishClick();
-    void TrackBarMainRoadChange();
-    void TrackBarBigEyeRoadChange();
-    void TrackBarSmallRoadChange();
-    void TrackBarCockRoachRoadChange();
-    void SpeedButtonUseGridClick();
-    void ButtonSaveClick();
-    void ButtonLoadClick();
-    void ButtonPrintClick();
-    void ButtonSetupClick();
-
-    // --- other methods ---
-    // Records a hand; returns whether it was recorded (not refused or declined).
-    bool Bet(char result, bool trial);
-    void TryBet(char result);
-    void GetDataFromGrid();
-    // The refresh sequence: GetDataFromGrid, CalOthersRoad, DrawAll.
-    void Refresh();
-    void CalOthersRoad();
-    void DrawGameResult(RoadImage* image, int cellSize, int cellGap, bool mainRoad);
-    void DrawAll();
-    void DrawMainRoad();
-    void DrawBigEyeRoad();
-    void DrawSmallRoad();
-    void DrawCockroachRoad();
-    void LoadSettings();
-
-    // The record as a value: a copy of what a record file holds, and a whole
-    // record put in place at once, as an opened file is, ending with the
-    // refresh sequence. It prepares all that can fail first: when it throws,
-    // the game, the ledger, the boxes and the pictures are as they were.
-    GameRecord Snapshot() const { return session_.Snapshot(); }
-    void Adopt(GameRecord record);
-    // Opens a record file named on the command line (read beside the
-    // window's making) as the open button does, its errors shown the same way.
-    void OpenNamedRecord(PendingRecord& pending);
-    void OpenNamedRecord(const QString& name);
-
-    bool InTrialMode() const { return session_.InTrial(); }
-    const LedgerModel& Ledger() const { return *ledger_; }
-    // The grid row that is current (1 = the first hand's row).
-    int CurrentGridRow() const;
-    void SelectGridRow(int gridRow);
-
-    // --- controls, named as in the layout ---
+// The window's controls, named as the layout names them (and so are their
+// object names). The window makes and changes them; others only read them.
+struct MainFormControls {
     QWidget* PanelMainRoad;
     // A road's scroll box and its picture are one control.
     RoadImage* ScrollBoxMainRoad;
@@ -189,9 +123,87 @@ public:
     QPushButton* ButtonTryPlayer;
     QPushButton* ButtonTryFinish;
     QAction* ActionBack;
-    TSetupDlg* SetupDlg;  // made by the program once the window is shown
     RecoveryStrip* RecoveryStripMain;  // over the main road: a game a journal kept, offered
     GameViews* Views;     // the bead plate and the net-profit curve
+};
+
+// How the roads are shown: each road's bead size and gap, and the colours.
+struct MainFormDrawing {
+    RoadView MainRoadView, BigEyeRoadView, SmallRoadView, CockroachRoadView;
+    ::drevanto::RoadPalette RoadPalette;
+};
+
+// The main window: the record of the game, the ledger, the four roads and the
+// commands that change them.
+class TMainForm : public QWidget, private MainFormControls, private MainFormDrawing {
+    Q_OBJECT
+public:
+    explicit TMainForm(const MainFormServices& services, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // What the window shows, for reading: its controls and how it draws the
+    // roads. Only the window changes them.
+    const MainFormControls& Controls() const { return *this; }
+    const MainFormDrawing& Drawing() const { return *this; }
+    // The setup dialog the program made once the window was shown.
+    void UseSetupDialog(TSetupDlg* dialog) { SetupDlg = dialog; }
+
+    // The game the window shows; it is changed only through the handlers.
+    const GameSession& Session() const { return session_; }
+
+    // --- handlers ---
+    void FormCreate();
+    void ButtonBankerClick();
+    void ButtonPlayerClick();
+    void ButtonTieClick();
+    void ButtonBackClick();
+    void ButtonClearClick();
+    void ButtonTryBankerClick();
+    void ButtonTryPlayerClick();
+    void ButtonTryFinishClick();
+    void TrackBarMainRoadChange();
+    void TrackBarBigEyeRoadChange();
+    void TrackBarSmallRoadChange();
+    void TrackBarCockRoachRoadChange();
+    void SpeedButtonUseGridClick();
+    void ButtonSaveClick();
+    void ButtonLoadClick();
+    void ButtonPrintClick();
+    void ButtonSetupClick();
+
+    // --- other methods ---
+    // Records a hand; returns whether it was recorded (not refused or declined).
+    bool Bet(char result, bool trial);
+    void TryBet(char result);
+    void GetDataFromGrid();
+    // The refresh sequence: GetDataFromGrid, CalOthersRoad, DrawAll.
+    void Refresh();
+    void CalOthersRoad();
+    void DrawGameResult(RoadImage* image, int cellSize, int cellGap, bool mainRoad);
+    void DrawAll();
+    void DrawMainRoad();
+    void DrawBigEyeRoad();
+    void DrawSmallRoad();
+    void DrawCockroachRoad();
+    void LoadSettings();
+
+    // The record as a value: a copy of what a record file holds, and a whole
+    // record put in place at once, as an opened file is, ending with the
+    // refresh sequence. It prepares all that can fail first: when it throws,
+    // the game, the ledger, the boxes and the pictures are as they were.
+    GameRecord Snapshot() const { return session_.Snapshot(); }
+    void Adopt(GameRecord record);
+    // Opens a record file named on the command line (read beside the
+    // window's making) as the open button does, its errors shown the same way.
+    void OpenNamedRecord(PendingRecord& pending);
+    void OpenNamedRecord(const QString& name);
+
+    bool InTrialMode() const { return session_.InTrial(); }
+    const LedgerModel& Ledger() const { return *ledger_; }
+    // The grid row that is current (1 = the first hand's row).
+    int CurrentGridRow() const;
+    void SelectGridRow(int gridRow);
+
 
 signals:
     // The game or the palette changed and the window shows it: views of the
@@ -245,6 +257,7 @@ private:
     void RecoverOffered();
     void DiscardOffered();
 
+    TSetupDlg* SetupDlg;  // made by the program once the window is shown
     MainFormServices services_;
     std::unique_ptr<RecoveryJournal> journal_;
     std::optional<RecoveryJournal::Orphan> offered_;

@@ -27,13 +27,13 @@ GameViews::GameViews(TMainForm& form, FileDialogs* fileDialogs, Guard guarded)
     // on the window for the shortcuts, and beside the pictures' and the
     // ledger's own commands
     form.addActions({ActionBeadPlate, ActionProfitCurve});
-    form.ImageMainRoad->addAction(ActionBeadPlate);
-    form.StringGridGame->addAction(ActionProfitCurve);
+    form.Controls().ImageMainRoad->addAction(ActionBeadPlate);
+    form.Controls().StringGridGame->addAction(ActionProfitCurve);
 }
 
 BeadPlateWindow* GameViews::BeadPlate() {
     if (beadPlate_ == nullptr) {
-        beadPlate_ = new BeadPlateWindow(form_.Session(), form_.RoadPalette, &form_);
+        beadPlate_ = new BeadPlateWindow(form_.Session(), form_.Drawing().RoadPalette, &form_);
         beadPlate_->setFont(form_.font());  // a window does not take its parent's face
         connect(&form_, &TMainForm::GameShown, beadPlate_, &BeadPlateWindow::GameChanged);
         connect(&form_, &TMainForm::GameReplaced, beadPlate_, &BeadPlateWindow::GameReplaced);

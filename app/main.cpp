@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
     // first frame: the first thing the event loop does, before any click.
     QTimer::singleShot(0, [&] {
         setupDialog = std::make_unique<drevanto::TSetupDlg>();
-        mainForm.SetupDlg = setupDialog.get();
+        mainForm.UseSetupDialog(setupDialog.get());
     });
     if (named) mainForm.OpenNamedRecord(*named);
     return QApplication::exec();

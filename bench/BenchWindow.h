@@ -40,7 +40,7 @@ public:
     // As the program does once the window is shown.
     void MakeSetupDialog() {
         setupDialog_ = std::make_unique<TSetupDlg>();
-        form->SetupDlg = setupDialog_.get();
+        form->UseSetupDialog(setupDialog_.get());
     }
 
 private:

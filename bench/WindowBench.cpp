@@ -77,7 +77,7 @@ void BM_DrawAndPaintVisible2047Hands(benchmark::State& state) {
     TMainForm* form = window->form.get();
     for (auto _ : state) {
         form->DrawAll();
-        benchmark::DoNotOptimize(form->ImageMainRoad->Render(QRect(0, 0, 756, 175)));
+        benchmark::DoNotOptimize(form->Controls().ImageMainRoad->Render(QRect(0, 0, 756, 175)));
     }
 }
 BENCHMARK(BM_DrawAndPaintVisible2047Hands)->Unit(benchmark::kMicrosecond);
@@ -131,14 +131,14 @@ void BM_PeakMemoryOfLargestPictures(benchmark::State& state) {
         record.MainRoad = road;
         record.WinLose = std::string(road.size(), 'W');
         form->Adopt(record);
-        form->TrackBarMainRoad->setValue(50);
+        form->Controls().TrackBarMainRoad->setValue(50);
         for (QSlider* slider :
-             {form->TrackBarBigEyeRoad, form->TrackBarSmallRoad, form->TrackBarCockroachRoad})
+             {form->Controls().TrackBarBigEyeRoad, form->Controls().TrackBarSmallRoad, form->Controls().TrackBarCockroachRoad})
             slider->setValue(30);
         form->DrawAll();
-        const QSize picture = form->ImageMainRoad->PictureSize();
+        const QSize picture = form->Controls().ImageMainRoad->PictureSize();
         benchmark::DoNotOptimize(
-            form->ImageMainRoad->Render(QRect(picture.width() - 756, picture.height() - 175, 756, 175)));
+            form->Controls().ImageMainRoad->Render(QRect(picture.width() - 756, picture.height() - 175, 756, 175)));
         added = PeakRssKb() - before;
     }
     state.counters["peak_added_MB"] = static_cast<double>(added) / 1024.0;
@@ -164,8 +164,8 @@ enum ViewsOpen { kNone = 0, kBoth = 1, kBeadPlate = 2, kCurve = 3 };
 const char* const kViewsOpen[] = {"views closed", "views open", "bead plate open", "curve open"};
 
 void OpenViews(TMainForm* form, int which) {
-    if (which == kBoth || which == kBeadPlate) form->Views->ActionBeadPlate->trigger();
-    if (which == kBoth || which == kCurve) form->Views->ActionProfitCurve->trigger();
+    if (which == kBoth || which == kBeadPlate) form->Controls().Views->ActionBeadPlate->trigger();
+    if (which == kBoth || which == kCurve) form->Controls().Views->ActionProfitCurve->trigger();
     QApplication::processEvents();
 }
 
@@ -215,7 +215,7 @@ void BM_OpenViewFirstTime(benchmark::State& state) {
         form->Adopt(PlayedRecord(int(state.range(0))));
         QApplication::processEvents();
         state.ResumeTiming();
-        (curve ? form->Views->ActionProfitCurve : form->Views->ActionBeadPlate)->trigger();
+        (curve ? form->Controls().Views->ActionProfitCurve : form->Controls().Views->ActionBeadPlate)->trigger();
         QApplication::processEvents();
         state.PauseTiming();
         window.reset();
@@ -240,8 +240,8 @@ void BM_ReopenViewAfterHands(benchmark::State& state) {
     auto window = WindowWith({});
     TMainForm* form = window->form.get();
     form->Adopt(PlayedRecord(int(state.range(0))));
-    QAction* action = curve ? form->Views->ActionProfitCurve : form->Views->ActionBeadPlate;
-    QWidget* view = curve ? static_cast<QWidget*>(form->Views->ProfitCurve()) : form->Views->BeadPlate();
+    QAction* action = curve ? form->Controls().Views->ActionProfitCurve : form->Controls().Views->ActionBeadPlate;
+    QWidget* view = curve ? static_cast<QWidget*>(form->Controls().Views->ProfitCurve()) : form->Controls().Views->BeadPlate();
     for (auto _ : state) {
         state.PauseTiming();
         view->close();

@@ -103,12 +103,12 @@ int main(int argc, char** argv) {
     if (program && argc > 3 && std::strcmp(argv[3], "hand") == 0) {
         drevanto::TMainForm& form = *program->form;
         for (drevanto::RoadImage* image :
-             {form.ImageMainRoad, form.ImageBigEyeRoad, form.ImageSmallRoad, form.ImageCockroachRoad}) {
+             {form.Controls().ImageMainRoad, form.Controls().ImageBigEyeRoad, form.Controls().ImageSmallRoad, form.Controls().ImageCockroachRoad}) {
             image->horizontalScrollBar()->setValue(image->horizontalScrollBar()->maximum());
             image->verticalScrollBar()->setValue(image->verticalScrollBar()->maximum());
             image->viewport()->repaint();
         }
-        form.ButtonBanker->click();
+        form.Controls().ButtonBanker->click();
         form.repaint();
     }
     std::printf("%.3f %ld\n", watch.elapsed_, PeakKilobytes());

@@ -64,12 +64,12 @@ int main(int argc, char** argv) {
 
     if (std::strcmp(argv[1], "recover") == 0) {
         // said at once: whatever runs at exit (a leak check) cannot swallow it
-        if (!form->RecoveryStripMain->RecoverButton()->isVisibleTo(form.get())) {
+        if (!form->Controls().RecoveryStripMain->RecoverButton()->isVisibleTo(form.get())) {
             std::printf("nothing\n");
             std::fflush(stdout);
             return 0;
         }
-        Click(form->RecoveryStripMain->RecoverButton());
+        Click(form->Controls().RecoveryStripMain->RecoverButton());
         drevanto::SaveRecordFile(QString::fromLocal8Bit(argv[3]), form->Snapshot(), u'.');
         std::printf("recovered\n");
         std::fflush(stdout);
@@ -85,9 +85,9 @@ int main(int argc, char** argv) {
         const std::size_t hands = form->Session().MainRoad().size();
         switch (step.kind) {
             case Step::Hand:
-                Type(form->ComboBoxBetBanker, step.banker);
-                Type(form->ComboBoxBetPlayer, step.player);
-                Type(form->ComboBoxBetTie, step.tie);
+                Type(form->Controls().ComboBoxBetBanker, step.banker);
+                Type(form->Controls().ComboBoxBetPlayer, step.player);
+                Type(form->Controls().ComboBoxBetTie, step.tie);
                 Press(form.get(), step.result == 'B' ? Qt::Key_B : step.result == 'P' ? Qt::Key_P : Qt::Key_T);
                 if (!QTest::qWaitFor([&] { return form->Session().MainRoad().size() == hands + 1; })) return 4;
                 break;
@@ -100,9 +100,9 @@ int main(int argc, char** argv) {
                 if (!QTest::qWaitFor([&] { return form->Session().MainRoad().empty(); })) return 6;
                 break;
             case Step::Trial:
-                Type(form->ComboBoxBetBanker, step.banker);
-                Click(step.result == 'B' ? form->ButtonTryBanker : form->ButtonTryPlayer);
-                Click(form->ButtonTryFinish);
+                Type(form->Controls().ComboBoxBetBanker, step.banker);
+                Click(step.result == 'B' ? form->Controls().ButtonTryBanker : form->Controls().ButtonTryPlayer);
+                Click(form->Controls().ButtonTryFinish);
                 break;
         }
         std::printf("changed %d\n", ++done);

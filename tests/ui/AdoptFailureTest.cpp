@@ -43,7 +43,7 @@ protected:
     Shown WhatIsShown() {
         Shown shown{form->Snapshot(), BoxTexts(), form->Ledger().GridRowCount(), {}};
         for (RoadImage* image :
-             {form->ImageMainRoad, form->ImageBigEyeRoad, form->ImageSmallRoad, form->ImageCockroachRoad})
+             {form->Controls().ImageMainRoad, form->Controls().ImageBigEyeRoad, form->Controls().ImageSmallRoad, form->Controls().ImageCockroachRoad})
             shown.pictures.emplace_back(Corner(image), image->PictureSize());
         return shown;
     }

@@ -15,18 +15,18 @@ protected:
     // The last entry each derived road shows after a trial hand, if it grew.
     AskRoad TrialAsk(char side) {
         const std::string bigEye = form->Session().Derived().bigEye, small = form->Session().Derived().small, cockroach = form->Session().Derived().cockroach;
-        (side == 'B' ? form->ButtonTryBanker : form->ButtonTryPlayer)->click();
+        (side == 'B' ? form->Controls().ButtonTryBanker : form->Controls().ButtonTryPlayer)->click();
         const auto gained = [](const std::string& before, const std::string& after) {
             return after.size() > before.size() ? after.back() : '\0';
         };
         AskRoad ask{gained(bigEye, form->Session().Derived().bigEye), gained(small, form->Session().Derived().small),
                     gained(cockroach, form->Session().Derived().cockroach)};
-        form->ButtonTryFinish->click();
+        form->Controls().ButtonTryFinish->click();
         return ask;
     }
     void ExpectAsksMatchTrialHands() {
-        const AskRoad banker = form->AskRoadStripMain->BankerAsk();
-        const AskRoad player = form->AskRoadStripMain->PlayerAsk();
+        const AskRoad banker = form->Controls().AskRoadStripMain->BankerAsk();
+        const AskRoad player = form->Controls().AskRoadStripMain->PlayerAsk();
         const AskRoad trialBanker = TrialAsk('B');
         const AskRoad trialPlayer = TrialAsk('P');
         EXPECT_EQ(std::string({banker.bigEye, banker.small, banker.cockroach}),
@@ -45,27 +45,27 @@ TEST_F(AskRoadWindowTest, AsksFollowTheRecordAndEqualTrialHands) {
         SCOPED_TRACE(form->Session().MainRoad());
         ExpectAsksMatchTrialHands();
     }
-    form->ButtonBack->click();
+    form->Controls().ButtonBack->click();
     ExpectAsksMatchTrialHands();
-    EXPECT_EQ(form->AskRoadStripMain->CountsText(), "莊 7 閒 8 和 2 共 17");
+    EXPECT_EQ(form->Controls().AskRoadStripMain->CountsText(), "莊 7 閒 8 和 2 共 17");
 
     GameRecord record;
     record = GameRecordWith("PPBPPPBB");
     form->Adopt(record);
     ExpectAsksMatchTrialHands();
-    EXPECT_EQ(form->AskRoadStripMain->CountsText(), "莊 3 閒 5 和 0 共 8");
+    EXPECT_EQ(form->Controls().AskRoadStripMain->CountsText(), "莊 3 閒 5 和 0 共 8");
 }
 
 // In the window, the small road's mark (a filled disc) is painted in the
 // palette's colour of the entry it would gain.
 TEST_F(AskRoadWindowTest, MarksArePaintedInTheWindow) {
     Hands("BPBBP");
-    const AskRoad banker = form->AskRoadStripMain->BankerAsk();
+    const AskRoad banker = form->Controls().AskRoadStripMain->BankerAsk();
     ASSERT_NE(banker.small, '\0');
-    const QImage strip = form->AskRoadStripMain->grab().toImage();
+    const QImage strip = form->Controls().AskRoadStripMain->grab().toImage();
     const QPoint centre =
-        form->AskRoadStripMain->MarkRect(AskRoadStrip::Side::Banker, AskRoadStrip::Road::Small).center();
-    const Color expected = banker.small == 'B' ? form->RoadPalette.Banker : form->RoadPalette.Player;
+        form->Controls().AskRoadStripMain->MarkRect(AskRoadStrip::Side::Banker, AskRoadStrip::Road::Small).center();
+    const Color expected = banker.small == 'B' ? form->Drawing().RoadPalette.Banker : form->Drawing().RoadPalette.Player;
     EXPECT_EQ(strip.pixelColor(centre), QColor(RedOf(expected), GreenOf(expected), BlueOf(expected)));
 }
 
@@ -73,18 +73,18 @@ TEST_F(AskRoadWindowTest, ExportsThroughTheContextMenus) {
     Hands("BBPPTB");
     fileDialogs.csvPath = PathIn("ledger.csv");
     fileDialogs.picturePath = PathIn("road.png");
-    for (QAction* action : form->StringGridGame->actions()) action->trigger();
-    for (QAction* action : form->ImageMainRoad->actions())
+    for (QAction* action : form->Controls().StringGridGame->actions()) action->trigger();
+    for (QAction* action : form->Controls().ImageMainRoad->actions())
         if (action->text() == QStringLiteral("另存圖片…")) action->trigger();
     EXPECT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(' ').toStdString();
     QFile csv(PathIn("ledger.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_EQ(csv.readAll().count("\r\n"), 7);  // the header and six hands
     const QImage png(PathIn("road.png"));
-    EXPECT_EQ(png.size(), form->ImageMainRoad->PictureSize());
+    EXPECT_EQ(png.size(), form->Controls().ImageMainRoad->PictureSize());
 
     fileDialogs.csvPath = PathIn("missing/ledger.csv");
-    for (QAction* action : form->StringGridGame->actions()) action->trigger();
+    for (QAction* action : form->Controls().StringGridGame->actions()) action->trigger();
     EXPECT_EQ(prompter.errors, QStringList{"Unable to write to " + PathIn("missing/ledger.csv") + "."});
 }
 

@@ -9,6 +9,7 @@
 
 #include "AskRoadStrip.h"
 #include "BeadPlateWindow.h"
+#include "ColorBox.h"
 #include "GameViews.h"
 #include "MainFormFixture.h"
 #include "ProfitCurveWindow.h"
@@ -24,14 +25,14 @@ const QColor kTieGreen(0, 150, 0);
 class GameViewsTest : public MainFormTest {
 protected:
     BeadPlateWindow* OpenBeadPlate() {
-        form->Views->ActionBeadPlate->trigger();
+        form->Controls().Views->ActionBeadPlate->trigger();
         QApplication::processEvents();
-        return form->Views->BeadPlate();
+        return form->Controls().Views->BeadPlate();
     }
     ProfitCurveWindow* OpenProfitCurve() {
-        form->Views->ActionProfitCurve->trigger();
+        form->Controls().Views->ActionProfitCurve->trigger();
         QApplication::processEvents();
-        return form->Views->ProfitCurve();
+        return form->Controls().Views->ProfitCurve();
     }
     // What the plate shows, as pixels of its box.
     static QImage PlatePixels(BeadPlateWindow* window) { return window->Plate->viewport()->grab().toImage(); }
@@ -63,19 +64,19 @@ protected:
 };
 
 TEST_F(GameViewsTest, CommandsSitBesideThePicturesAndTheLedgersOwn) {
-    const QList<QAction*> road = form->ImageMainRoad->actions();
+    const QList<QAction*> road = form->Controls().ImageMainRoad->actions();
     ASSERT_EQ(road.size(), 3);
     EXPECT_EQ(road[0]->text(), QStringLiteral("另存圖片…"));
     EXPECT_EQ(road[1]->text(), QStringLiteral("複製圖片"));
-    EXPECT_EQ(road[2], form->Views->ActionBeadPlate);
+    EXPECT_EQ(road[2], form->Controls().Views->ActionBeadPlate);
     EXPECT_EQ(road[2]->text(), QStringLiteral("珠盤路…"));
-    const QList<QAction*> ledger = form->StringGridGame->actions();
+    const QList<QAction*> ledger = form->Controls().StringGridGame->actions();
     ASSERT_EQ(ledger.size(), 2);
     EXPECT_EQ(ledger[0]->text(), QStringLiteral("匯出 CSV…"));
-    EXPECT_EQ(ledger[1], form->Views->ActionProfitCurve);
+    EXPECT_EQ(ledger[1], form->Controls().Views->ActionProfitCurve);
     EXPECT_EQ(ledger[1]->text(), QStringLiteral("淨利走勢圖…"));
-    EXPECT_EQ(form->Views->ActionBeadPlate->shortcut(), QKeySequence(QStringLiteral("Ctrl+1")));
-    EXPECT_EQ(form->Views->ActionProfitCurve->shortcut(), QKeySequence(QStringLiteral("Ctrl+2")));
+    EXPECT_EQ(form->Controls().Views->ActionBeadPlate->shortcut(), QKeySequence(QStringLiteral("Ctrl+1")));
+    EXPECT_EQ(form->Controls().Views->ActionProfitCurve->shortcut(), QKeySequence(QStringLiteral("Ctrl+2")));
 }
 
 TEST_F(GameViewsTest, ShortcutsOpenTheViews) {
@@ -83,11 +84,11 @@ TEST_F(GameViewsTest, ShortcutsOpenTheViews) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_1, Qt::ControlModifier);
-    EXPECT_TRUE(form->Views->BeadPlate()->isVisible());
+    EXPECT_TRUE(form->Controls().Views->BeadPlate()->isVisible());
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_2, Qt::ControlModifier);
-    EXPECT_TRUE(form->Views->ProfitCurve()->isVisible());
+    EXPECT_TRUE(form->Controls().Views->ProfitCurve()->isVisible());
 }
 
 // Every hand in entry order, six to a column: each disc in the colour the
@@ -131,7 +132,7 @@ TEST_F(GameViewsTest, AForeignOutcomeIsAPlayerHandInEveryView) {
     edited.MainRoad[1] = 'X';
     form->Adopt(edited);
 
-    EXPECT_EQ(form->AskRoadStripMain->CountsText(), QStringLiteral("莊 1 閒 2 和 1 共 4"));
+    EXPECT_EQ(form->Controls().AskRoadStripMain->CountsText(), QStringLiteral("莊 1 閒 2 和 1 共 4"));
     BeadPlateWindow* window = OpenBeadPlate();
     EXPECT_EQ(TallyOf(window), QStringLiteral("共 4 局　莊 1 局 25.0%　閒 2 局 50.0%　和 1 局 25.0%"
                                               "　最長連莊 1　最長連閒 2"));
@@ -149,8 +150,11 @@ TEST_F(GameViewsTest, AForeignOutcomeIsAPlayerHandInEveryView) {
 TEST_F(GameViewsTest, BeadPlateTakesANewPalette) {
     Hand('B');
     BeadPlateWindow* window = OpenBeadPlate();
-    form->RoadPalette.Banker = 0x00FFFF;  // yellow, on which the label is black
-    form->DrawAll();
+    setupAnswer = [](TSetupDlg& dialog) {
+        dialog.ColorBoxBanker->SetSelected(0x00FFFF);  // yellow, on which the label is black
+        return true;
+    };
+    form->Controls().ButtonSetup->click();
     QApplication::processEvents();
     const QImage pixels = PlatePixels(window);
     EXPECT_EQ(DiscColor(window, pixels, 0), QColor(255, 255, 0));

@@ -49,12 +49,12 @@ protected:
     QString PathIn(const QString& name) const { return folder.filePath(name); }
 
     void Stakes(const QString& banker, const QString& player = {}, const QString& tie = {}) {
-        form->ComboBoxBetBanker->setEditText(banker);
-        form->ComboBoxBetPlayer->setEditText(player);
-        form->ComboBoxBetTie->setEditText(tie);
+        form->Controls().ComboBoxBetBanker->setEditText(banker);
+        form->Controls().ComboBoxBetPlayer->setEditText(player);
+        form->Controls().ComboBoxBetTie->setEditText(tie);
     }
     QPushButton* ResultButton(char result) {
-        return result == 'B' ? form->ButtonBanker : result == 'P' ? form->ButtonPlayer : form->ButtonTie;
+        return result == 'B' ? form->Controls().ButtonBanker : result == 'P' ? form->Controls().ButtonPlayer : form->Controls().ButtonTie;
     }
     // Enters a hand through its button with the given stakes, answering Yes.
     void Hand(char result, const QString& banker = {}, const QString& player = {}, const QString& tie = {}) {
@@ -102,13 +102,13 @@ protected:
     }
     // "上鋪利潤", "上鋪抽水", "累積利潤", "累積抽水", "累積純利".
     std::array<QString, 5> BoxTexts() {
-        return {form->LabeledEditProfit->text(), form->LabeledEditTax->text(),
-                form->LabeledEditTotProfit->text(), form->LabeledEditTotTax->text(),
-                form->LabeledEditTotNetProfit->text()};
+        return {form->Controls().LabeledEditProfit->text(), form->Controls().LabeledEditTax->text(),
+                form->Controls().LabeledEditTotProfit->text(), form->Controls().LabeledEditTotTax->text(),
+                form->Controls().LabeledEditTotNetProfit->text()};
     }
     std::array<QString, 3> StakeTexts() {
-        return {form->ComboBoxBetBanker->currentText(), form->ComboBoxBetPlayer->currentText(),
-                form->ComboBoxBetTie->currentText()};
+        return {form->Controls().ComboBoxBetBanker->currentText(), form->Controls().ComboBoxBetPlayer->currentText(),
+                form->Controls().ComboBoxBetTie->currentText()};
     }
 
     QTemporaryDir folder;

@@ -20,23 +20,23 @@ using Boxes5 = std::array<QString, 5>;
 TEST_F(MainFormTest, StartsEmptyWithDefaultsAndStartUpSliders) {
     EXPECT_EQ(form->windowTitle(), "Drevanto");
     EXPECT_EQ(form->size(), QSize(758, 526));
-    EXPECT_EQ(form->RoadPalette, RoadPalette{});
-    for (QComboBox* box : {form->ComboBoxBetBanker, form->ComboBoxBetPlayer, form->ComboBoxBetTie}) {
+    EXPECT_EQ(form->Drawing().RoadPalette, RoadPalette{});
+    for (QComboBox* box : {form->Controls().ComboBoxBetBanker, form->Controls().ComboBoxBetPlayer, form->Controls().ComboBoxBetTie}) {
         ASSERT_EQ(box->count(), 3);
         EXPECT_EQ(box->itemText(0), "1000");
         EXPECT_EQ(box->itemText(1), "2000");
         EXPECT_EQ(box->itemText(2), "3000");
         EXPECT_EQ(box->currentText(), "");
     }
-    EXPECT_FALSE(form->ButtonTryFinish->isEnabled());
-    EXPECT_TRUE(form->SpeedButtonUseGrid->isChecked());
-    EXPECT_EQ(form->TrackBarMainRoad->value(), 25);
-    EXPECT_EQ(form->TrackBarBigEyeRoad->value(), 12);
-    EXPECT_EQ(form->TrackBarSmallRoad->value(), 12);
-    EXPECT_EQ(form->TrackBarCockroachRoad->value(), 12);
-    EXPECT_EQ(form->MainRoadView.CellSize, 25);
-    EXPECT_EQ(form->CockroachRoadView.CellSize, 12);
-    EXPECT_EQ(form->MainRoadView.CellGap, 2);
+    EXPECT_FALSE(form->Controls().ButtonTryFinish->isEnabled());
+    EXPECT_TRUE(form->Controls().SpeedButtonUseGrid->isChecked());
+    EXPECT_EQ(form->Controls().TrackBarMainRoad->value(), 25);
+    EXPECT_EQ(form->Controls().TrackBarBigEyeRoad->value(), 12);
+    EXPECT_EQ(form->Controls().TrackBarSmallRoad->value(), 12);
+    EXPECT_EQ(form->Controls().TrackBarCockroachRoad->value(), 12);
+    EXPECT_EQ(form->Drawing().MainRoadView.CellSize, 25);
+    EXPECT_EQ(form->Drawing().CockroachRoadView.CellSize, 12);
+    EXPECT_EQ(form->Drawing().MainRoadView.CellGap, 2);
     EXPECT_EQ(form->Ledger().GridRowCount(), 2);
     EXPECT_EQ(RowTexts(1), LedgerRow{});
     EXPECT_EQ(form->Ledger().HeaderText(ColTotProfit), "累積利潤");
@@ -170,14 +170,14 @@ TEST_F(MainFormTest, TabVisitsTheGroupsInOrderAndSkipsTheLedger) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QWidget* first = QApplication::focusWidget();
     ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(first == form->ComboBoxBetBanker || first->parentWidget() == form->ComboBoxBetBanker);
-    const QWidget* expected[] = {form->ComboBoxBetPlayer,    form->ComboBoxBetTie,       form->ButtonBanker,
-                                 form->ButtonPlayer,         form->ButtonTie,            form->ButtonBack,
-                                 form->ButtonClear,          form->LabeledEditProfit,    form->LabeledEditTax,
-                                 form->LabeledEditTotProfit, form->LabeledEditTotTax,    form->LabeledEditTotNetProfit,
-                                 form->ButtonTryBanker,      form->ButtonTryPlayer,      form->ButtonSave,
-                                 form->ButtonLoad,           form->ButtonPrint,          form->SpeedButtonUseGrid,
-                                 form->ButtonSetup};
+    EXPECT_TRUE(first == form->Controls().ComboBoxBetBanker || first->parentWidget() == form->Controls().ComboBoxBetBanker);
+    const QWidget* expected[] = {form->Controls().ComboBoxBetPlayer,    form->Controls().ComboBoxBetTie,       form->Controls().ButtonBanker,
+                                 form->Controls().ButtonPlayer,         form->Controls().ButtonTie,            form->Controls().ButtonBack,
+                                 form->Controls().ButtonClear,          form->Controls().LabeledEditProfit,    form->Controls().LabeledEditTax,
+                                 form->Controls().LabeledEditTotProfit, form->Controls().LabeledEditTotTax,    form->Controls().LabeledEditTotNetProfit,
+                                 form->Controls().ButtonTryBanker,      form->Controls().ButtonTryPlayer,      form->Controls().ButtonSave,
+                                 form->Controls().ButtonLoad,           form->Controls().ButtonPrint,          form->Controls().SpeedButtonUseGrid,
+                                 form->Controls().ButtonSetup};
     for (const QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focus = QApplication::focusWidget();
@@ -185,27 +185,27 @@ TEST_F(MainFormTest, TabVisitsTheGroupsInOrderAndSkipsTheLedger) {
         if (focus != nullptr && focus->parentWidget() == next) focus = focus->parentWidget();
         EXPECT_EQ(focus, next) << (focus ? focus->objectName().toStdString() : "none");
     }
-    EXPECT_EQ(form->StringGridGame->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(form->Controls().StringGridGame->focusPolicy(), Qt::ClickFocus);
 }
 
 TEST_F(MainFormTest, ExtraHeightGoesToTheMainRoadAndPanelsKeepTheirMinimum) {
     form->show();
     form->resize(900, 700);
     QApplication::processEvents();
-    EXPECT_EQ(form->PanelOthersRoad->height(), 160);
-    EXPECT_EQ(form->PanelButton->height(), 151);
-    EXPECT_EQ(form->PanelMainRoad->height(), 700 - 151 - 160 - 3);
-    EXPECT_EQ(form->StringGridGame->width(), 201 + 900 - 758);
+    EXPECT_EQ(form->Controls().PanelOthersRoad->height(), 160);
+    EXPECT_EQ(form->Controls().PanelButton->height(), 151);
+    EXPECT_EQ(form->Controls().PanelMainRoad->height(), 700 - 151 - 160 - 3);
+    EXPECT_EQ(form->Controls().StringGridGame->width(), 201 + 900 - 758);
 
     // Dragging a derived road's border never squeezes a panel below 200 pixels.
-    form->SplitterOthersRoad->setSizes({20, 20, 900});
+    form->Controls().SplitterOthersRoad->setSizes({20, 20, 900});
     QApplication::processEvents();
-    for (QWidget* panel : {form->PanelBigEyeRoad, form->PanelSmallRoad, form->PanelCockroachRoad})
+    for (QWidget* panel : {form->Controls().PanelBigEyeRoad, form->Controls().PanelSmallRoad, form->Controls().PanelCockroachRoad})
         EXPECT_GE(panel->width(), 200) << panel->objectName().toStdString();
-    EXPECT_FALSE(form->SplitterOthersRoad->childrenCollapsible());
+    EXPECT_FALSE(form->Controls().SplitterOthersRoad->childrenCollapsible());
     // The bars are 3 pixels between the panels (their grab area overlaps a little).
-    EXPECT_EQ(form->PanelOthersRoad->y() - form->PanelMainRoad->geometry().bottom() - 1, 3);
-    EXPECT_EQ(form->PanelSmallRoad->x() - form->PanelBigEyeRoad->geometry().right() - 1, 3);
+    EXPECT_EQ(form->Controls().PanelOthersRoad->y() - form->Controls().PanelMainRoad->geometry().bottom() - 1, 3);
+    EXPECT_EQ(form->Controls().PanelSmallRoad->x() - form->Controls().PanelBigEyeRoad->geometry().right() - 1, 3);
 }
 
 QPoint CellCentre(QTableView* view, int gridRow, int column) {
@@ -216,12 +216,12 @@ QPoint CellCentre(QTableView* view, int gridRow, int column) {
 TEST_F(MainFormTest, ShiftClickExtendsTheSelectionAndKeepsTheCurrentRow) {
     form->show();
     Hands("BPBP");
-    QWidget* cells = form->StringGridGame->viewport();
-    QTest::mouseClick(cells, Qt::LeftButton, {}, CellCentre(form->StringGridGame, 1, 0));
+    QWidget* cells = form->Controls().StringGridGame->viewport();
+    QTest::mouseClick(cells, Qt::LeftButton, {}, CellCentre(form->Controls().StringGridGame, 1, 0));
     EXPECT_EQ(form->CurrentGridRow(), 1);
-    QTest::mouseClick(cells, Qt::LeftButton, Qt::ShiftModifier, CellCentre(form->StringGridGame, 3, 1));
+    QTest::mouseClick(cells, Qt::LeftButton, Qt::ShiftModifier, CellCentre(form->Controls().StringGridGame, 3, 1));
     EXPECT_EQ(form->CurrentGridRow(), 1);
-    EXPECT_EQ(form->StringGridGame->selectionModel()->selectedIndexes().size(), 6);
+    EXPECT_EQ(form->Controls().StringGridGame->selectionModel()->selectedIndexes().size(), 6);
 }
 
 TEST_F(MainFormTest, ClickedRowBecomesCurrentUntilTheNextRefresh) {
@@ -231,7 +231,7 @@ TEST_F(MainFormTest, ClickedRowBecomesCurrentUntilTheNextRefresh) {
     EXPECT_EQ(form->CurrentGridRow(), 1);
     form->GetDataFromGrid();
     EXPECT_EQ(form->CurrentGridRow(), 3);
-    EXPECT_EQ(form->StringGridGame->currentIndex().column(), 0);
+    EXPECT_EQ(form->Controls().StringGridGame->currentIndex().column(), 0);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ protected:
     std::vector<std::pair<QImage, QSize>> Pictures() {
         std::vector<std::pair<QImage, QSize>> pictures;
         for (RoadImage* image :
-             {form->ImageMainRoad, form->ImageBigEyeRoad, form->ImageSmallRoad, form->ImageCockroachRoad})
+             {form->Controls().ImageMainRoad, form->Controls().ImageBigEyeRoad, form->Controls().ImageSmallRoad, form->Controls().ImageCockroachRoad})
             pictures.emplace_back(Corner(image), image->PictureSize());
         return pictures;
     }
@@ -71,7 +71,7 @@ TEST_F(RecordWindowTest, SavedRecordOpensAsItWas) {
     Hand('T');
     Hand('P', "", "100");
     fileDialogs.savePath = PathIn("game.BAC");
-    form->ButtonSave->click();
+    form->Controls().ButtonSave->click();
     ASSERT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(' ').toStdString();
     const GameRecord saved = form->Snapshot();
     const std::array<QString, 5> boxes = BoxTexts();
@@ -79,7 +79,7 @@ TEST_F(RecordWindowTest, SavedRecordOpensAsItWas) {
 
     CreateForm();
     fileDialogs.openPath = PathIn("game.BAC");
-    form->ButtonLoad->click();
+    form->Controls().ButtonLoad->click();
     EXPECT_TRUE(prompter.errors.isEmpty());
     EXPECT_EQ(form->Snapshot(), saved);
     EXPECT_EQ(BoxTexts(), boxes);
@@ -94,8 +94,8 @@ TEST_F(RecordWindowTest, CancellingEitherDialogChangesNothing) {
     TwoHands();
     const GameRecord before = form->Snapshot();
     const auto pictures = Pictures();
-    form->ButtonSave->click();
-    form->ButtonLoad->click();
+    form->Controls().ButtonSave->click();
+    form->Controls().ButtonLoad->click();
     EXPECT_EQ(fileDialogs.saves, 1);
     EXPECT_EQ(fileDialogs.opens, 1);
     EXPECT_EQ(form->Snapshot(), before);
@@ -106,7 +106,7 @@ TEST_F(RecordWindowTest, CancellingEitherDialogChangesNothing) {
 TEST_F(RecordWindowTest, OpeningANameThatDoesNotExistGivesAnEmptyRecord) {
     TwoHands();
     fileDialogs.openPath = PathIn("nothing.BAC");
-    form->ButtonLoad->click();
+    form->Controls().ButtonLoad->click();
     EXPECT_TRUE(prompter.errors.isEmpty());
     EXPECT_EQ(form->Session().MainRoad(), "");
     EXPECT_EQ(BoxTexts(), (std::array<QString, 5>{"", "", "0", "0", "0"}));
@@ -119,7 +119,7 @@ TEST_F(RecordWindowTest, AmountOutOfRangeLeavesTheRecordOnScreen) {
     const auto pictures = Pictures();
     Write(PathIn("huge.BAC"), "[General]\r\nOpenProfit=1E20\r\nMainRoad=PPP\r\n");
     fileDialogs.openPath = PathIn("huge.BAC");
-    form->ButtonLoad->click();
+    form->Controls().ButtonLoad->click();
     EXPECT_EQ(prompter.errors, QStringList{"Invalid floating point operation."});
     EXPECT_EQ(form->Snapshot(), before);
     EXPECT_EQ(Pictures(), pictures);
@@ -130,7 +130,7 @@ TEST_F(RecordWindowTest, SaveThatFailsKeepsTheOldFileAndTheGame) {
     TwoHands();
     const QString path = PathIn("missing-folder/game.BAC");
     fileDialogs.savePath = path;
-    form->ButtonSave->click();
+    form->Controls().ButtonSave->click();
     EXPECT_EQ(prompter.errors, QStringList{"Unable to write to " + path + "."});
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(form->Session().MainRoad(), "BB");
@@ -141,7 +141,7 @@ TEST_F(RecordWindowTest, SaveThatFailsKeepsTheOldFileAndTheGame) {
 TEST_F(RecordWindowTest, RecordNamedOnTheCommandLineOpens) {
     TwoHands();
     fileDialogs.savePath = PathIn("named.BAC");
-    form->ButtonSave->click();
+    form->Controls().ButtonSave->click();
     const GameRecord saved = form->Snapshot();
     CreateForm();
     form->OpenNamedRecord(PathIn("named"));  // the extension is added as in the dialog

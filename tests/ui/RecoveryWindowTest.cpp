@@ -14,39 +14,39 @@ namespace {
 class RecoveryWindowTest : public MainFormTest {
 protected:
     void Restart() { CreateForm(); }
-    bool Offered() const { return form->RecoveryStripMain->isVisibleTo(form.get()); }
-    QString Offer() const { return form->RecoveryStripMain->Text(); }
+    bool Offered() const { return form->Controls().RecoveryStripMain->isVisibleTo(form.get()); }
+    QString Offer() const { return form->Controls().RecoveryStripMain->Text(); }
 };
 
 TEST_F(RecoveryWindowTest, AnUnsavedGameIsOfferedAtTheNextStartAndRecoveredWhole) {
     Hand('B', "1000");
     Hand('P', "", "300", "7");
     Hand('T', "1");
-    form->ButtonBack->click();
+    form->Controls().ButtonBack->click();
     Hand('P', "20");
     Damage(1, ColBetTie, " 15 ");  // a text of its own, as a file may hold
-    form->ButtonBack->click();
-    form->ButtonBack->click();
+    form->Controls().ButtonBack->click();
+    form->Controls().ButtonBack->click();
     const GameRecord before = form->Snapshot();
     const int backCount = form->Session().BackCount();
     const std::array<QString, 5> boxes = BoxTexts();
-    const QImage picture = Corner(form->ImageMainRoad);
+    const QImage picture = Corner(form->Controls().ImageMainRoad);
 
     Restart();
     ASSERT_TRUE(Offered());
     EXPECT_EQ(Offer(), QStringLiteral("恢復上次未存檔的牌局（1 手）"));
     EXPECT_EQ(form->Session().HandCount(), 0);  // the window starts as it always does
-    form->RecoveryStripMain->RecoverButton()->click();
+    form->Controls().RecoveryStripMain->RecoverButton()->click();
     EXPECT_FALSE(Offered());
     EXPECT_EQ(form->Snapshot(), before);
     EXPECT_EQ(form->Session().BackCount(), backCount);
     EXPECT_EQ(BoxTexts(), boxes);
-    EXPECT_EQ(Corner(form->ImageMainRoad), picture);
+    EXPECT_EQ(Corner(form->Controls().ImageMainRoad), picture);
     EXPECT_EQ(RowTexts(1)[ColBetTie], " 15 ");
 
     Restart();  // the recovered game is this copy's now, and was left again
     ASSERT_TRUE(Offered());
-    form->RecoveryStripMain->DiscardButton()->click();
+    form->Controls().RecoveryStripMain->DiscardButton()->click();
     EXPECT_FALSE(Offered());
     Restart();
     EXPECT_FALSE(Offered());
@@ -61,16 +61,16 @@ TEST_F(RecoveryWindowTest, NothingIsLeftForAGameInARecordFile) {
         bool left;
     } cases[] = {
         {"no hands", [] {}, false},
-        {"saved", [&] { Hand('B'); fileDialogs.savePath = path; form->ButtonSave->click(); }, false},
-        {"opened", [&] { Hand('P'); fileDialogs.openPath = path; form->ButtonLoad->click(); }, false},
-        {"a hand after saving", [&] { fileDialogs.savePath = path; form->ButtonSave->click(); Hand('P'); }, true},
-        {"cleared with totals", [&] { Hand('B', "100"); form->ButtonClear->click(); }, true},
-        {"a trial hand only", [&] { Stakes("5"); form->ButtonTryBanker->click(); }, false},
+        {"saved", [&] { Hand('B'); fileDialogs.savePath = path; form->Controls().ButtonSave->click(); }, false},
+        {"opened", [&] { Hand('P'); fileDialogs.openPath = path; form->Controls().ButtonLoad->click(); }, false},
+        {"a hand after saving", [&] { fileDialogs.savePath = path; form->Controls().ButtonSave->click(); Hand('P'); }, true},
+        {"cleared with totals", [&] { Hand('B', "100"); form->Controls().ButtonClear->click(); }, true},
+        {"a trial hand only", [&] { Stakes("5"); form->Controls().ButtonTryBanker->click(); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
-        if (Offered()) form->RecoveryStripMain->DiscardButton()->click();
+        if (Offered()) form->Controls().RecoveryStripMain->DiscardButton()->click();
         c.steps();
         Restart();
         EXPECT_EQ(Offered(), c.left);
@@ -82,13 +82,13 @@ TEST_F(RecoveryWindowTest, NothingIsLeftForAGameInARecordFile) {
 TEST_F(RecoveryWindowTest, TheOfferStandsWhileTheNewGameGoesOn) {
     Hands("BPB");
     Stakes("5");
-    form->ButtonTryPlayer->click();  // closed in trial mode
+    form->Controls().ButtonTryPlayer->click();  // closed in trial mode
     Restart();
     ASSERT_TRUE(Offered());
     EXPECT_EQ(Offer(), QStringLiteral("恢復上次未存檔的牌局（3 手）"));
     Hands("PP");
     EXPECT_TRUE(Offered());
-    form->RecoveryStripMain->RecoverButton()->click();
+    form->Controls().RecoveryStripMain->RecoverButton()->click();
     EXPECT_EQ(form->Session().MainRoad(), "BPB");
     EXPECT_FALSE(form->InTrialMode());
 }
@@ -100,7 +100,7 @@ TEST_F(RecoveryWindowTest, TheStripTakesNoRoomFromTheLayout) {
     QApplication::processEvents();
     std::vector<QRect> places;
     for (QWidget* control : form->findChildren<QWidget*>())
-        if (control != form->RecoveryStripMain && !form->RecoveryStripMain->isAncestorOf(control))
+        if (control != form->Controls().RecoveryStripMain && !form->Controls().RecoveryStripMain->isAncestorOf(control))
             places.push_back(control->geometry());
     Hand('B');
     Restart();
@@ -109,11 +109,11 @@ TEST_F(RecoveryWindowTest, TheStripTakesNoRoomFromTheLayout) {
     ASSERT_TRUE(Offered());
     std::vector<QRect> now;
     for (QWidget* control : form->findChildren<QWidget*>())
-        if (control != form->RecoveryStripMain && !form->RecoveryStripMain->isAncestorOf(control))
+        if (control != form->Controls().RecoveryStripMain && !form->Controls().RecoveryStripMain->isAncestorOf(control))
             now.push_back(control->geometry());
     EXPECT_EQ(now, places);
-    const QRect strip = form->RecoveryStripMain->geometry();
-    const QRect picture(form->ImageMainRoad->mapTo(form.get(), QPoint(0, 0)), form->ImageMainRoad->size());
+    const QRect strip = form->Controls().RecoveryStripMain->geometry();
+    const QRect picture(form->Controls().ImageMainRoad->mapTo(form.get(), QPoint(0, 0)), form->Controls().ImageMainRoad->size());
     EXPECT_TRUE(picture.contains(strip));
     EXPECT_EQ(strip.top(), picture.top());
 }
@@ -127,7 +127,7 @@ TEST_F(RecoveryWindowTest, AJournalFolderThatCannotBeUsedIsSaidOnceAndTheWindowW
     CreateForm();
     ASSERT_TRUE(Offered());
     EXPECT_TRUE(Offer().startsWith(QStringLiteral("恢復紀錄無法保存")));
-    form->RecoveryStripMain->DiscardButton()->click();
+    form->Controls().RecoveryStripMain->DiscardButton()->click();
     EXPECT_FALSE(Offered());
     Hand('B', "1000");
     EXPECT_EQ(form->Session().MainRoad(), "B");
@@ -146,7 +146,7 @@ TEST_F(RecoveryWindowTest, ADamagedJournalOffersWhatCouldBeRead) {
     CreateForm();
     ASSERT_TRUE(Offered());
     EXPECT_EQ(Offer(), QStringLiteral("恢復上次未存檔的牌局（3 手）；其後的紀錄已損壞，無法讀取"));
-    form->RecoveryStripMain->RecoverButton()->click();
+    form->Controls().RecoveryStripMain->RecoverButton()->click();
     EXPECT_EQ(form->Session().MainRoad(), "BPP");
 }
 

@@ -20,7 +20,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
     QComboBox* Box(int side) {
-        return side == 0 ? form->ComboBoxBetBanker : side == 1 ? form->ComboBoxBetPlayer : form->ComboBoxBetTie;
+        return side == 0 ? form->Controls().ComboBoxBetBanker : side == 1 ? form->Controls().ComboBoxBetPlayer : form->Controls().ComboBoxBetTie;
     }
     // Types into the box's editor as a person would, key by key.
     void Type(QComboBox* box, const QString& text) {
@@ -39,7 +39,7 @@ TEST_F(StakeEntryTest, TypedStakeIsTheStakeRecorded) {
             Type(Box(side), QString::fromLatin1(text));
             EXPECT_EQ(Box(side)->currentText(), QString::fromLatin1(text));
             EXPECT_TRUE(Box(side)->lineEdit()->selectedText().isEmpty());
-            form->ButtonBanker->click();
+            form->Controls().ButtonBanker->click();
             const int row = form->Ledger().GridRowCount() - 1;
             EXPECT_EQ(form->Ledger().Cell(row, ColBetBanker + side), QString::fromLatin1(text));
         }
@@ -47,23 +47,23 @@ TEST_F(StakeEntryTest, TypedStakeIsTheStakeRecorded) {
 }
 
 TEST_F(StakeEntryTest, StakeChosenFromTheListIsRecorded) {
-    QComboBox* box = form->ComboBoxBetTie;
+    QComboBox* box = form->Controls().ComboBoxBetTie;
     box->showPopup();
     QAbstractItemView* list = box->view();
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
     const QModelIndex second = list->model()->index(1, 0);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(second).center());
     EXPECT_EQ(box->currentText(), "2000");
-    form->ButtonTie->click();
+    form->Controls().ButtonTie->click();
     EXPECT_EQ(form->Ledger().Cell(1, ColBetTie), "2000");
     EXPECT_EQ(form->Ledger().Cell(1, ColProfit), "16000");
 }
 
 TEST_F(StakeEntryTest, LedgerHeaderIsAsHighAsItsRows) {
-    QHeaderView* header = form->StringGridGame->horizontalHeader();
+    QHeaderView* header = form->Controls().StringGridGame->horizontalHeader();
     EXPECT_EQ(header->height(), 15);
     EXPECT_EQ(header->sizeHint().height(), 15);  // the view asks for no more room than that
-    EXPECT_EQ(form->StringGridGame->rowHeight(0), 15);
+    EXPECT_EQ(form->Controls().StringGridGame->rowHeight(0), 15);
     EXPECT_TRUE(header->sectionsClickable());  // a caption's click still selects its column
 }
 

@@ -20,8 +20,8 @@ class ClearTest : public MainFormTest {};
 class TrialTest : public MainFormTest {
 protected:
     std::vector<QWidget*> ControlsOffInTrialMode() {
-        return {form->GroupBoxBet, form->GroupBoxGameResult, form->GroupBoxSystem, form->ButtonTryBanker,
-                form->ButtonTryPlayer};
+        return {form->Controls().GroupBoxBet, form->Controls().GroupBoxGameResult, form->Controls().GroupBoxSystem, form->Controls().ButtonTryBanker,
+                form->Controls().ButtonTryPlayer};
     }
 };
 
@@ -32,7 +32,7 @@ TEST_F(StepBackTest, FirstStepIsAtOnceFurtherOnesAsk) {
     const LedgerRow row2 = RowTexts(2);
     prompter.questions.clear();
 
-    form->ActionBack->trigger();
+    form->Controls().ActionBack->trigger();
     EXPECT_TRUE(prompter.questions.isEmpty());
     EXPECT_EQ(form->Session().MainRoad(), "BP");
     EXPECT_EQ(form->Session().WinLose(), "WW");
@@ -42,12 +42,12 @@ TEST_F(StepBackTest, FirstStepIsAtOnceFurtherOnesAsk) {
     EXPECT_EQ(form->Session().BackCount(), 1);
 
     prompter.answers = {false};
-    form->ButtonBack->click();
+    form->Controls().ButtonBack->click();
     EXPECT_EQ(prompter.questions, QStringList{kAgain});
     EXPECT_EQ(form->Session().MainRoad(), "BP");
     EXPECT_EQ(form->Session().BackCount(), 1);
 
-    form->ButtonBack->click();  // answered Yes
+    form->Controls().ButtonBack->click();  // answered Yes
     EXPECT_EQ(prompter.questions, (QStringList{kAgain, kAgain}));
     EXPECT_EQ(form->Session().MainRoad(), "B");
     EXPECT_EQ(form->Session().BackCount(), 2);
@@ -55,10 +55,10 @@ TEST_F(StepBackTest, FirstStepIsAtOnceFurtherOnesAsk) {
 
 TEST_F(StepBackTest, AHandInBetweenResetsTheCount) {
     Hands("BPB");
-    form->ButtonBack->click();
+    form->Controls().ButtonBack->click();
     Hand('P');
     const int asked = prompter.questions.size();
-    form->ButtonBack->click();
+    form->Controls().ButtonBack->click();
     EXPECT_EQ(prompter.questions.size(), asked);
     EXPECT_EQ(form->Session().MainRoad(), "BP");
 }
@@ -67,7 +67,7 @@ TEST_F(StepBackTest, ToAnEmptyRecordShowsTheOpeningTotalsAndKeepsTheStakes) {
     Carried(2000 * kMoneyScale, 50 * kMoneyScale);
     Hand('B', "1000");
     Stakes("300", "200", "100");
-    form->ButtonBack->click();
+    form->Controls().ButtonBack->click();
     EXPECT_EQ(form->Session().MainRoad(), "");
     EXPECT_EQ(form->Ledger().GridRowCount(), 2);
     EXPECT_EQ(RowTexts(1), LedgerRow{});
@@ -75,7 +75,7 @@ TEST_F(StepBackTest, ToAnEmptyRecordShowsTheOpeningTotalsAndKeepsTheStakes) {
     EXPECT_EQ(StakeTexts(), (std::array<QString, 3>{"300", "200", "100"}));
 
     const int asked = prompter.questions.size();
-    form->ButtonBack->click();  // nothing to step back: nothing asked, nothing changes
+    form->Controls().ButtonBack->click();  // nothing to step back: nothing asked, nothing changes
     EXPECT_EQ(prompter.questions.size(), asked);
     EXPECT_EQ(form->Session().BackCount(), 1);
 }
@@ -83,10 +83,10 @@ TEST_F(StepBackTest, ToAnEmptyRecordShowsTheOpeningTotalsAndKeepsTheStakes) {
 TEST_F(StepBackTest, RecomputesAndRedrawsTheDerivedRoads) {
     Hands("BBPPB");
     EXPECT_EQ(form->Session().Derived().bigEye, "BB");
-    form->ButtonBack->click();
+    form->Controls().ButtonBack->click();
     EXPECT_EQ(form->Session().Derived().bigEye, "B");
-    EXPECT_EQ(form->ImageBigEyeRoad->NewestBead().present, true);
-    EXPECT_EQ(form->ImageBigEyeRoad->NewestBead().y, 0);
+    EXPECT_EQ(form->Controls().ImageBigEyeRoad->NewestBead().present, true);
+    EXPECT_EQ(form->Controls().ImageBigEyeRoad->NewestBead().y, 0);
 }
 
 // Three hands ending with cumulative profit 2000 and commission 50.
@@ -104,7 +104,7 @@ protected:
 
 TEST_F(ClearWithTotalsTest, CarriesTheLastRowsTotalsForward) {
     Stakes("100", "", "");
-    form->ButtonClear->click();
+    form->Controls().ButtonClear->click();
     EXPECT_EQ(prompter.questions.back(), kClear);
     EXPECT_EQ(form->Session().MainRoad(), "");
     EXPECT_EQ(form->Session().WinLose(), "");
@@ -122,13 +122,13 @@ TEST_F(ClearWithTotalsTest, CarriesTheLastRowsTotalsForward) {
 
 TEST_F(ClearWithTotalsTest, CarriesTheClickedRowsTotalsInstead) {
     form->SelectGridRow(1);
-    form->ButtonClear->click();
+    form->Controls().ButtonClear->click();
     EXPECT_EQ(BoxTexts(), (Boxes5{"", "", "1000", "50", "950"}));
 }
 
 TEST_F(ClearWithTotalsTest, NotConfirmedChangesNothing) {
     prompter.defaultAnswer = false;
-    form->ButtonClear->click();
+    form->Controls().ButtonClear->click();
     EXPECT_EQ(form->Session().MainRoad(), "BPP");
     EXPECT_EQ(form->Session().OpenProfit(), 0);
 }
@@ -136,7 +136,7 @@ TEST_F(ClearWithTotalsTest, NotConfirmedChangesNothing) {
 TEST_F(ClearTest, AnEmptyRecordKeepsItsOpeningTotals) {
     Carried(2000 * kMoneyScale, 50 * kMoneyScale);
     StepBacksInARow(4);
-    form->ButtonClear->click();
+    form->Controls().ButtonClear->click();
     EXPECT_EQ(form->Session().OpenProfit(), 2000 * kMoneyScale);
     EXPECT_EQ(form->Session().OpenTax(), 50 * kMoneyScale);
     EXPECT_EQ(form->Session().BackCount(), 0);
@@ -148,7 +148,7 @@ TEST_F(ClearTest, AnEmptyRecordKeepsItsOpeningTotals) {
 TEST_F(ClearWithTotalsTest, UnreadableTotalChangesNothing) {
     StepBacksInARow(2);
     Damage(3, ColTotTax, "");
-    form->ButtonClear->click();
+    form->Controls().ButtonClear->click();
     ASSERT_EQ(prompter.errors.size(), 1);
     EXPECT_TRUE(prompter.errors[0].endsWith("."));
     EXPECT_EQ(form->Session().OpenProfit(), 0);
@@ -163,11 +163,11 @@ TEST_F(TrialTest, RoundTripLeavesTheRecordAsItWas) {
     const std::string bigEye = form->Session().Derived().bigEye;
     const LedgerRow lastRow = RowTexts(4);
     const Boxes5 boxes = BoxTexts();
-    const QImage mainPicture = Corner(form->ImageMainRoad);
+    const QImage mainPicture = Corner(form->Controls().ImageMainRoad);
     const int asked = prompter.questions.size();
 
     Stakes("1000");
-    form->ButtonTryBanker->click();
+    form->Controls().ButtonTryBanker->click();
     EXPECT_EQ(prompter.questions.size(), asked);  // a trial hand asks nothing
     EXPECT_EQ(form->Session().MainRoad(), "BPPBB");
     EXPECT_EQ(RowTexts(5)[ColProfit], "1000");
@@ -176,28 +176,28 @@ TEST_F(TrialTest, RoundTripLeavesTheRecordAsItWas) {
     EXPECT_TRUE(form->InTrialMode());
     for (QWidget* off : ControlsOffInTrialMode())
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
-    EXPECT_TRUE(form->ButtonTryFinish->isEnabled());
-    EXPECT_TRUE(form->TrackBarMainRoad->isEnabled());
+    EXPECT_TRUE(form->Controls().ButtonTryFinish->isEnabled());
+    EXPECT_TRUE(form->Controls().TrackBarMainRoad->isEnabled());
 
-    form->ButtonTryFinish->click();
+    form->Controls().ButtonTryFinish->click();
     EXPECT_FALSE(form->InTrialMode());
     EXPECT_EQ(form->Session().MainRoad(), "BPPB");
     EXPECT_EQ(form->Session().Derived().bigEye, bigEye);
     EXPECT_EQ(form->Ledger().GridRowCount(), 5);
     EXPECT_EQ(RowTexts(4), lastRow);
     EXPECT_EQ(BoxTexts(), boxes);
-    EXPECT_EQ(Corner(form->ImageMainRoad), mainPicture);
+    EXPECT_EQ(Corner(form->Controls().ImageMainRoad), mainPicture);
     EXPECT_EQ(StakeTexts(), (std::array<QString, 3>{"", "", ""}));
     EXPECT_EQ(form->Session().BackCount(), 0);
     for (QWidget* on : ControlsOffInTrialMode())
         EXPECT_TRUE(on->isEnabled()) << on->objectName().toStdString();
-    EXPECT_FALSE(form->ButtonTryFinish->isEnabled());
+    EXPECT_FALSE(form->Controls().ButtonTryFinish->isEnabled());
 }
 
 // An 18 x 18 picture: a 16 x 16 square of the side's colour in a clear border.
 TEST_F(TrialTest, ButtonsCarryTheirSidesSquare) {
-    const std::pair<QPushButton*, QColor> buttons[] = {{form->ButtonTryBanker, QColor(Qt::red)},
-                                                       {form->ButtonTryPlayer, QColor(Qt::blue)}};
+    const std::pair<QPushButton*, QColor> buttons[] = {{form->Controls().ButtonTryBanker, QColor(Qt::red)},
+                                                       {form->Controls().ButtonTryPlayer, QColor(Qt::blue)}};
     for (const auto& [button, colour] : buttons) {
         const QImage picture = button->icon().pixmap(18, 18).toImage();
         ASSERT_EQ(picture.size(), QSize(18, 18));
@@ -210,12 +210,12 @@ TEST_F(TrialTest, ButtonsCarryTheirSidesSquare) {
 
 TEST_F(TrialTest, RefusedByANegativeTieStakeStaysNormal) {
     Stakes("", "", "-1");
-    form->ButtonTryPlayer->click();
+    form->Controls().ButtonTryPlayer->click();
     EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("下注買和的金額不能少於零")});
     EXPECT_EQ(form->Session().MainRoad(), "");
     EXPECT_FALSE(form->InTrialMode());
-    EXPECT_FALSE(form->ButtonTryFinish->isEnabled());
-    EXPECT_TRUE(form->GroupBoxBet->isEnabled());
+    EXPECT_FALSE(form->Controls().ButtonTryFinish->isEnabled());
+    EXPECT_TRUE(form->Controls().GroupBoxBet->isEnabled());
 }
 
 TEST_F(TrialTest, AltBackspaceStepsBackOnlyOutsideTrialMode) {
@@ -223,15 +223,15 @@ TEST_F(TrialTest, AltBackspaceStepsBackOnlyOutsideTrialMode) {
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     Hands("BP");
-    form->ButtonTryBanker->click();
+    form->Controls().ButtonTryBanker->click();
     ASSERT_TRUE(form->InTrialMode());
     QTest::keyClick(form.get(), Qt::Key_Backspace, Qt::AltModifier);
     QApplication::processEvents();
     EXPECT_EQ(form->Session().MainRoad(), "BPB");
 
-    form->ButtonTryFinish->click();
+    form->Controls().ButtonTryFinish->click();
     // also while a stake box has the focus
-    form->ComboBoxBetBanker->setFocus();
+    form->Controls().ComboBoxBetBanker->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace, Qt::AltModifier);
     QApplication::processEvents();
     EXPECT_EQ(form->Session().MainRoad(), "B");
