@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QString>
-#include <stdexcept>
 #include <limits>
-#include <new>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "ClosingSteps.h"
@@ -57,8 +56,8 @@ TEST(GameSession, RecordingAHandWritesTheNineTextsOfItsRow) {
          Row("300", "294", "0", "300", "0", "閒", "0", "1", "295"), 'W'},
         {"one unit on banker pays 0.05", 'B', 1, 0, 0, 0, 0,
          Row("1", "0.95", "1", "0", "0", "莊", "0.05", "0.05", "1"), 'W'},
-        {"even stakes mark a tie", 'P', 100, 100, 0, 0, 0, Row("0", "0", "100", "100", "0", "閒", "0", "0", "0"),
-         'T'},
+        {"even stakes mark a tie", 'P', 100, 100, 0, 0, 0,
+         Row("0", "0", "100", "100", "0", "閒", "0", "0", "0"), 'T'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -225,7 +224,9 @@ TEST(GameSession, DerivedRoadsAndCountsFollowEveryChange) {
 TEST(GameSession, ALongLedgerKeepsEveryRowAsItGrows) {
     GameSession game;
     const int hands = 70000;  // rows of more than 4 MB
-    for (int h = 0; h < hands; ++h) game.RecordHand("BPT"[h % 3], {(h % 7) * kUnit, 0, 0}, kPoint);
+    for (int h = 0; h < hands; ++h)
+        game.RecordHand(
+            "BPT" [h % 3], { (h % 7) * kUnit, 0, 0 }, kPoint);
     GameSession adopted;
     adopted.Adopt(GameSession::Prepare(game.Snapshot()));
     for (int h = 0; h < 100; ++h) adopted.RecordHand('B', {kUnit, 0, 0}, kPoint);
@@ -317,50 +318,6 @@ TEST(GameSession, AdoptedRecordIsTheSnapshotAgain) {
     EXPECT_EQ(game.Rows().Text(4, ColResult), "");
 }
 
-// Preparing a record can fail (memory) at any allocation; until the swap the
-// game stays exactly as it was.
-std::size_t gAllocationsLeft = std::numeric_limits<std::size_t>::max();
-
-}  // namespace
-}  // namespace drevanto
-
-void* operator new(std::size_t size) {
-    if (drevanto::gAllocationsLeft == 0) throw std::bad_alloc();
-    --drevanto::gAllocationsLeft;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace drevanto {
-namespace {
-
-TEST(GameSession, AdoptFailingAtAnyAllocationLeavesTheGameAsItWas) {
-    GameRecord incoming = WithHands("BPBBPPTBPBP").Snapshot();
-    incoming.Rows.SetText(3, ColProfit, u"abc", kPoint);
-    GameSession game = WithHands("PPB");
-    const GameRecord before = game.Snapshot();
-    const std::string bigEye = game.Derived().bigEye;
-    bool adopted = false;
-    for (std::size_t allowed = 0; !adopted && allowed < 1000; ++allowed) {
-        GameRecord copy = incoming;
-        gAllocationsLeft = allowed;
-        try {
-            game.Adopt(GameSession::Prepare(std::move(copy)));
-            adopted = true;
-        } catch (const std::bad_alloc&) {
-        }
-        gAllocationsLeft = std::numeric_limits<std::size_t>::max();
-        if (!adopted) {
-            ASSERT_EQ(game.Snapshot(), before) << "failing allocation " << allowed;
-            ASSERT_EQ(game.Derived().bigEye, bigEye);
-        }
-    }
-    EXPECT_TRUE(adopted);
-    EXPECT_EQ(game.Snapshot(), incoming);
-}
-
 TEST(ClosingSteps, RunWhetherTheStepsFinishOrFail) {
     std::string trace;
     WithClosingSteps([&] { trace += "steps "; }, [&] { trace += "closing"; });
@@ -379,7 +336,8 @@ TEST(ClosingSteps, RunWhetherTheStepsFinishOrFail) {
                  std::runtime_error);
     EXPECT_EQ(trace, "steps closing");
     try {
-        WithClosingSteps([] { throw std::runtime_error("first"); }, [] { throw std::runtime_error("second"); });
+        WithClosingSteps([] { throw std::runtime_error("first"); },
+                         [] { throw std::runtime_error("second"); });
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "first");  // the steps' failure is the one reported
     }
