@@ -5,8 +5,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
+#include <memory>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "GameSession.h"
 #include "JournalScript.h"
@@ -53,20 +57,31 @@ QProcess* Start(const QStringList& arguments) {
     return process;
 }
 
-// How long the driver takes to make all its changes, measured once: the
-// moments to kill it at are drawn from that span, however fast the build.
-int MillisecondsToFinish(const QStringList& arguments) {
-    std::unique_ptr<QProcess> driver(Start(arguments));
+// How long drivers started together take to make all their changes,
+// measured once for each: the moments to kill them at are drawn from that
+// span, however fast the build and however busy the machine.
+std::vector<int> MillisecondsToFinish(const std::vector<QStringList>& runs) {
+    std::vector<std::unique_ptr<QProcess>> drivers;
+    for (const QStringList& arguments : runs) drivers.emplace_back(Start(arguments));
+    std::vector<QByteArray> outputs(runs.size());
+    std::vector<int> elapsed(runs.size(), -1);
     QElapsedTimer clock;
     clock.start();
-    QByteArray output;
-    while (!output.contains("finished") && clock.elapsed() < 600000 && driver->state() != QProcess::NotRunning) {
-        driver->waitForReadyRead(100);
-        output += driver->readAllStandardOutput();
+    for (bool waiting = true; waiting && clock.elapsed() < 600000;) {
+        waiting = false;
+        for (std::size_t i = 0; i < drivers.size(); ++i) {
+            if (elapsed[i] >= 0 || drivers[i]->state() == QProcess::NotRunning) continue;
+            waiting = true;
+            drivers[i]->waitForReadyRead(10);
+            outputs[i] += drivers[i]->readAllStandardOutput();
+            if (outputs[i].contains("finished")) elapsed[i] = int(clock.elapsed());
+        }
     }
-    const int elapsed = int(clock.elapsed());
-    ::kill(pid_t(driver->processId()), SIGKILL);
-    driver->waitForFinished(10000);
+    for (std::size_t i = 0; i < drivers.size(); ++i) {
+        if (elapsed[i] < 0) elapsed[i] = int(clock.elapsed());
+        ::kill(pid_t(drivers[i]->processId()), SIGKILL);
+        drivers[i]->waitForFinished(10000);
+    }
     return elapsed;
 }
 
@@ -80,73 +95,145 @@ int LastChange(const QByteArray& output) {
     return last;
 }
 
+// A 100,000-hand record, made once in the folder and opened by some runs.
+struct BigRecord {
+    QString path;
+    GameRecord record;
+};
+
+BigRecord MakeBigRecord(const QString& path) {
+    GameSession game;
+    std::mt19937 random(3);
+    for (int i = 0; i < 100000; ++i)
+        game.RecordHand(
+            "BPT" [random() % 3], { Money(random() % 4) * 100 * kMoneyScale, 0, 0 }, u'.');
+    SaveRecordFile(path, game.Snapshot(), u'.');
+    return {path, game.Snapshot()};
+}
+
+// One run of the driver: its changes, when it is killed, and what it said.
+struct KilledRun {
+    int round = 0;
+    bool withBig = false;
+    unsigned seed = 0;
+    QString folder;
+    int waitMs = 0;
+    std::unique_ptr<QProcess> driver;
+    std::unique_ptr<QProcess> recovery;
+    int done = -1;
+};
+
 // The real program, killed at random moments while hands are entered by key
 // presses (some runs while a 100,000-hand record opens), is started again and
 // recovers the record as it was at the last completed change, or with the
 // change that was under way: never anything else, byte for byte.
-TEST(JournalCrash, AKilledProgramLosesAtMostTheChangeUnderWay) {
-    QTemporaryDir work;
-    constexpr int kChanges = 25;
-    constexpr int kRounds = 200;
-    const QString bigRecord = work.filePath(QStringLiteral("big.BAC"));
-    GameRecord big;
-    {
-        GameSession game;
-        std::mt19937 random(3);
-        for (int i = 0; i < 100000; ++i)
-            game.RecordHand("BPT"[random() % 3], {Money(random() % 4) * 100 * kMoneyScale, 0, 0}, u'.');
-        big = game.Snapshot();
-        SaveRecordFile(bigRecord, big, u'.');
-    }
-    const int smallSpan = MillisecondsToFinish({QStringLiteral("drive"), work.filePath(QStringLiteral("timing")),
-                                                QStringLiteral("1"), QString::number(kChanges)});
-    const int bigSpan = MillisecondsToFinish({QStringLiteral("drive"), work.filePath(QStringLiteral("timing-big")),
-                                              QStringLiteral("1"), QString::number(kChanges), bigRecord});
-    std::mt19937 random(20261216);
-    int recovered = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        SCOPED_TRACE(round);
-        const bool withBig = round % 20 == 7;
-        const QString folder = work.filePath(QStringLiteral("data-%1").arg(round));
-        const unsigned seed = unsigned(round) * 7919u + 1u;
-        QStringList arguments{QStringLiteral("drive"), folder, QString::number(seed), QString::number(kChanges)};
-        if (withBig) arguments << bigRecord;
-        std::unique_ptr<QProcess> driver(Start(arguments));
-        ASSERT_TRUE(driver->waitForStarted(10000));
-        // somewhere between the start and the end of the changes
-        const int waitMs = int(random() % unsigned(std::max(withBig ? bigSpan : smallSpan, 50)));
-        driver->waitForFinished(waitMs);
-        ASSERT_EQ(driver->state(), QProcess::Running) << driver->readAllStandardError().toStdString();
-        ::kill(pid_t(driver->processId()), SIGKILL);
-        driver->waitForFinished(10000);
-        const int done = LastChange(driver->readAllStandardOutput());
+//
+// A driver spends most of its time waiting (a button pressed by its shortcut
+// stays down a moment before it clicks), so the rounds are run a few at a
+// time, and the rounds are parted into shards that CTest runs side by side.
+constexpr int kChanges = 25;
+constexpr int kRounds = 200;
+constexpr int kShards = 4;
+constexpr int kTogether = 4;
 
-        const QString saved = work.filePath(QStringLiteral("recovered-%1.BAC").arg(round));
-        std::unique_ptr<QProcess> recovery(Start({QStringLiteral("recover"), folder, saved}));
-        ASSERT_TRUE(recovery->waitForFinished(120000));
-        const QByteArray said = recovery->readAllStandardOutput().trimmed();
-        const std::vector<QByteArray> states = StatesOf(withBig ? big : GameRecord{}, seed, kChanges);
-        if (said == "nothing") {
-            // nothing differed from the record opened (or the empty start)
-            // when the program died: no change was complete, or all of them
-            // came back to where it began
-            ASSERT_TRUE(done <= 0 || states[std::size_t(done)] == states[0]) << "changes done: " << done;
-            continue;
+class JournalCrash : public ::testing::TestWithParam<int> {};
+
+TEST_P(JournalCrash, AKilledProgramLosesAtMostTheChangeUnderWay) {
+    const int shard = GetParam();
+    QTemporaryDir work;
+    const BigRecord big = MakeBigRecord(work.filePath(QStringLiteral("big.BAC")));
+    // measured as the rounds run: a few small runs together, and a big one
+    // beside small ones
+    const auto timing = [&](int i, bool withBig) {
+        QStringList arguments{QStringLiteral("drive"), work.filePath(QStringLiteral("timing-%1").arg(i)),
+                              QStringLiteral("1"), QString::number(kChanges)};
+        if (withBig) arguments << big.path;
+        return arguments;
+    };
+    std::vector<QStringList> smallRuns, bigRuns{timing(0, true)};
+    for (int i = 0; i < kTogether; ++i) smallRuns.push_back(timing(1 + i, false));
+    for (int i = 1; i < kTogether; ++i) bigRuns.push_back(timing(1 + kTogether + i, false));
+    const std::vector<int> smallSpans = MillisecondsToFinish(smallRuns);
+    const int smallSpan = *std::max_element(smallSpans.begin(), smallSpans.end());
+    const int bigSpan = MillisecondsToFinish(bigRuns).front();
+    std::mt19937 random(20261216u + unsigned(shard));
+    const int first = shard * kRounds / kShards, end = (shard + 1) * kRounds / kShards;
+    int recovered = 0;
+    for (int wave = first; wave < end; wave += kTogether) {
+        std::vector<KilledRun> runs;
+        for (int round = wave; round < std::min(end, wave + kTogether); ++round) {
+            KilledRun run;
+            run.round = round;
+            run.withBig = round % 20 == 7;
+            run.seed = unsigned(round) * 7919u + 1u;
+            run.folder = work.filePath(QStringLiteral("data-%1").arg(round));
+            // somewhere between the start and the end of the changes
+            run.waitMs = int(random() % unsigned(std::max(run.withBig ? bigSpan : smallSpan, 50)));
+            runs.push_back(std::move(run));
         }
-        ASSERT_EQ(said, "recovered") << recovery->readAllStandardError().toStdString();
-        QFile file(saved);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        const std::size_t last = std::size_t(std::max(done, 0));
-        const bool atLast = bytes == states[last];
-        const bool withTheNext = last + 1 < states.size() && bytes == states[last + 1];
-        ASSERT_TRUE(atLast || withTheNext) << "changes done: " << done;
-        ++recovered;
-        QDir(folder).removeRecursively();
+        // the drivers start together and each is killed at its own moment
+        QElapsedTimer clock;
+        clock.start();
+        for (KilledRun& run : runs) {
+            QStringList arguments{QStringLiteral("drive"), run.folder, QString::number(run.seed),
+                                  QString::number(kChanges)};
+            if (run.withBig) arguments << big.path;
+            run.driver.reset(Start(arguments));
+        }
+        for (KilledRun& run : runs) ASSERT_TRUE(run.driver->waitForStarted(10000)) << "round " << run.round;
+        std::vector<KilledRun*> byMoment;
+        for (KilledRun& run : runs) byMoment.push_back(&run);
+        std::sort(byMoment.begin(), byMoment.end(),
+                  [](const KilledRun* a, const KilledRun* b) { return a->waitMs < b->waitMs; });
+        for (KilledRun* run : byMoment) {
+            SCOPED_TRACE(run->round);
+            run->driver->waitForFinished(std::max(0, run->waitMs - int(clock.elapsed())));
+            ASSERT_EQ(run->driver->state(), QProcess::Running)
+                << run->driver->readAllStandardError().toStdString();
+            ::kill(pid_t(run->driver->processId()), SIGKILL);
+        }
+        for (KilledRun& run : runs) {
+            run.driver->waitForFinished(10000);
+            run.done = LastChange(run.driver->readAllStandardOutput());
+        }
+        // and are started again on their journals together
+        for (KilledRun& run : runs)
+            run.recovery.reset(Start({QStringLiteral("recover"), run.folder,
+                                      work.filePath(QStringLiteral("recovered-%1.BAC").arg(run.round))}));
+        for (KilledRun& run : runs) {
+            SCOPED_TRACE(run.round);
+            ASSERT_TRUE(run.recovery->waitForFinished(120000));
+            const QByteArray said = run.recovery->readAllStandardOutput().trimmed();
+            const std::vector<QByteArray> states =
+                StatesOf(run.withBig ? big.record : GameRecord{}, run.seed, kChanges);
+            const int done = run.done;
+            if (said == "nothing") {
+                // nothing differed from the record opened (or the empty start)
+                // when the program died: no change was complete, or all of them
+                // came back to where it began
+                ASSERT_TRUE(done <= 0 || states[std::size_t(done)] == states[0]) << "changes done: " << done;
+                continue;
+            }
+            ASSERT_EQ(said, "recovered") << run.recovery->readAllStandardError().toStdString();
+            QFile file(work.filePath(QStringLiteral("recovered-%1.BAC").arg(run.round)));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            const std::size_t last = std::size_t(std::max(done, 0));
+            const bool atLast = bytes == states[last];
+            const bool withTheNext = last + 1 < states.size() && bytes == states[last + 1];
+            ASSERT_TRUE(atLast || withTheNext) << "changes done: " << done;
+            ++recovered;
+            QDir(run.folder).removeRecursively();
+        }
     }
     RecordProperty("Recovered", recovered);
-    EXPECT_GT(recovered, kRounds / 2);
+    EXPECT_GT(recovered, (end - first) / 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, JournalCrash, ::testing::Range(0, kShards),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Shard" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace drevanto

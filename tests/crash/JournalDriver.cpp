@@ -12,15 +12,15 @@
 #include <cstring>
 #include <memory>
 
+#include "../app/FakeFileDialogs.h"
+#include "../app/FakePrintDialog.h"
+#include "../app/FakePrompter.h"
 #include "DrevantoMainForm.h"
 #include "JournalScript.h"
 #include "Money.h"
 #include "RecordFile.h"
 #include "RecoveryStrip.h"
 #include "SetupDialog.h"
-#include "../ui/FakeFileDialogs.h"
-#include "../ui/FakePrintDialog.h"
-#include "../ui/FakePrompter.h"
 
 namespace {
 
@@ -32,13 +32,9 @@ void Type(QComboBox* box, const std::string& text) {
     QTest::keyClicks(box->lineEdit(), QString::fromStdString(text));
 }
 
-void Press(QWidget* window, Qt::Key key) {
-    QTest::keyClick(window, key, Qt::AltModifier);
-}
+void Press(QWidget* window, Qt::Key key) { QTest::keyClick(window, key, Qt::AltModifier); }
 
-void Click(QPushButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton);
-}
+void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 }  // namespace
 
@@ -88,12 +84,16 @@ int main(int argc, char** argv) {
                 Type(form->Controls().ComboBoxBetBanker, step.banker);
                 Type(form->Controls().ComboBoxBetPlayer, step.player);
                 Type(form->Controls().ComboBoxBetTie, step.tie);
-                Press(form.get(), step.result == 'B' ? Qt::Key_B : step.result == 'P' ? Qt::Key_P : Qt::Key_T);
-                if (!QTest::qWaitFor([&] { return form->Session().MainRoad().size() == hands + 1; })) return 4;
+                Press(form.get(), step.result == 'B'   ? Qt::Key_B
+                                  : step.result == 'P' ? Qt::Key_P
+                                                       : Qt::Key_T);
+                if (!QTest::qWaitFor([&] { return form->Session().MainRoad().size() == hands + 1; }))
+                    return 4;
                 break;
             case Step::Back:
                 QTest::keyClick(form.get(), Qt::Key_Backspace, Qt::AltModifier);
-                if (!QTest::qWaitFor([&] { return form->Session().MainRoad().size() == hands - 1; })) return 5;
+                if (!QTest::qWaitFor([&] { return form->Session().MainRoad().size() == hands - 1; }))
+                    return 5;
                 break;
             case Step::Clear:
                 Press(form.get(), Qt::Key_C);
