@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Color.h"
 #include "GameSession.h"
@@ -189,9 +190,9 @@ public:
     QPushButton* ButtonTryPlayer;
     QPushButton* ButtonTryFinish;
     QAction* ActionBack;
-    TSetupDlg* SetupDlg;  // made by the program once the window is shown
+    TSetupDlg* SetupDlg;               // made by the program once the window is shown
     RecoveryStrip* RecoveryStripMain;  // over the main road: a game a journal kept, offered
-    GameViews* Views;     // the bead plate and the net-profit curve
+    GameViews* Views;                  // the bead plate and the net-profit curve
 
 signals:
     // The game or the palette changed and the window shows it: views of the
@@ -244,12 +245,18 @@ private:
     void AdoptOpened(PreparedGame&& game);
     // The journal of this game, and the game of a copy that died, offered.
     void OfferRecovery();
+    void OfferReplaced(std::optional<RecoveryJournal::Orphan> replaced);
     void RecoverOffered();
+    void KeepUntilHeld(RecoveryJournal::Orphan&& recovered);
+    void ForgetKeptJournals();
     void DiscardOffered();
+    void ShowJournalState();
 
     MainFormServices services_;
     std::unique_ptr<RecoveryJournal> journal_;
     std::optional<RecoveryJournal::Orphan> offered_;
+    std::vector<RecoveryJournal::Orphan> keptUntilSaved_;
+    QString journalNote_;  // what the strip last said of the journal
     std::unique_ptr<TSetupDlg> ownSetupDlg_;
     Prompter* prompter_;
     GameSession session_;

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "AtomicFile.h"
 #include "Big5.h"
 #include "ErrorText.h"
 #include "Parsed.h"
@@ -118,11 +119,10 @@ public:
                 kept = filled;  // too few bytes yet to tell a byte-order mark
                 continue;
             }
-            const qsizetype taken =
-                SplitIniLines(QByteArrayView(buffer.constData() + start, filled - start), atEnd,
-                              [&](QByteArrayView line) {
-                                  if (!walk.stopped_) walk.Line(line);
-                              });
+            const qsizetype taken = SplitIniLines(QByteArrayView(buffer.constData() + start, filled - start),
+                                                  atEnd, [&](QByteArrayView line) {
+                                                      if (!walk.stopped_) walk.Line(line);
+                                                  });
             kept = filled - start - taken;
             std::memmove(buffer.data(), buffer.constData() + start + taken, std::size_t(kept));
         }
@@ -181,7 +181,10 @@ struct GeneralValues {
 class RowFiller {
 public:
     RowFiller(LedgerRows& rows, int hands, QChar separator)
-        : rows_(rows), written_(std::size_t(hands), 0), hands_(hands), separator_(separator),
+        : rows_(rows),
+          written_(std::size_t(hands), 0),
+          hands_(hands),
+          separator_(separator),
           asciiSeparator_(separator.unicode() < 0x80 ? char(separator.unicode()) : '\0') {
         for (int r = 0; r < 3; ++r) labels_[std::size_t(r)] = StringToBig5(LedgerLabel(r));
     }
@@ -346,7 +349,8 @@ void AppendHeaderLine(Output& out, const QString& name) {
 
 // One line "row=cell" of a column section. An amount or an outcome is
 // written straight from what the row keeps; any other text as an entry.
-void WriteCell(Output& out, const LedgerRows& rows, int row, int column, const std::array<QByteArray, 3>& labels) {
+void WriteCell(Output& out, const LedgerRows& rows, int row, int column,
+               const std::array<QByteArray, 3>& labels) {
     const LedgerRows::Kept kept = rows.KeptValue(row, column);
     char* const start = out.Room(10 + 1 + kMoneyTextMost + 2);
     char* o = WriteDecimal(std::uint32_t(row + 1), start);
@@ -392,7 +396,8 @@ bool WriteRecordFile(QIODevice& device, const GameRecord& record, QByteArrayView
                 WriteCell(out, rows, r, c, labels);
             } else {
                 char key[10];
-                AppendEntryLine(out, QByteArrayView(key, WriteDecimal(std::uint32_t(r + 1), key) - key), QString());
+                AppendEntryLine(out, QByteArrayView(key, WriteDecimal(std::uint32_t(r + 1), key) - key),
+                                QString());
             }
             if (!out.Send()) return false;
         }
@@ -427,7 +432,8 @@ void SaveRecordFile(const QString& path, const GameRecord& record, QChar decimal
     if (info.exists()) {
         QFile old(path);
         // what an unreadable file holds besides the record could not be kept
-        if (!info.isFile() || info.size() > kMostFileBytes || !old.open(QIODevice::ReadOnly)) throw unwritable();
+        if (!info.isFile() || info.size() > kMostFileBytes || !old.open(QIODevice::ReadOnly))
+            throw unwritable();
         const QByteArray bytes = old.readAll();
         if (old.error() != QFileDevice::NoError) throw unwritable();
         other = OtherSections(bytes);

@@ -61,11 +61,48 @@ TEST_F(RecoveryWindowTest, NothingIsLeftForAGameInARecordFile) {
         bool left;
     } cases[] = {
         {"no hands", [] {}, false},
-        {"saved", [&] { Hand('B'); fileDialogs.savePath = path; form->ButtonSave->click(); }, false},
-        {"opened", [&] { Hand('P'); fileDialogs.openPath = path; form->ButtonLoad->click(); }, false},
-        {"a hand after saving", [&] { fileDialogs.savePath = path; form->ButtonSave->click(); Hand('P'); }, true},
-        {"cleared with totals", [&] { Hand('B', "100"); form->ButtonClear->click(); }, true},
-        {"a trial hand only", [&] { Stakes("5"); form->ButtonTryBanker->click(); }, false},
+        {"saved",
+         [&] {
+             Hand('B');
+             fileDialogs.savePath = path;
+             form->ButtonSave->click();
+         },
+         false},
+        {"opened after saving",
+         [&] {
+             Hand('P');
+             fileDialogs.savePath = path;
+             form->ButtonSave->click();
+             fileDialogs.openPath = path;
+             form->ButtonLoad->click();
+         },
+         false},
+        {"opened over a hand in no file",
+         [&] {
+             Hand('P');
+             fileDialogs.openPath = path;
+             form->ButtonLoad->click();
+         },
+         true},
+        {"a hand after saving",
+         [&] {
+             fileDialogs.savePath = path;
+             form->ButtonSave->click();
+             Hand('P');
+         },
+         true},
+        {"cleared with totals",
+         [&] {
+             Hand('B', "100");
+             form->ButtonClear->click();
+         },
+         true},
+        {"a trial hand only",
+         [&] {
+             Stakes("5");
+             form->ButtonTryBanker->click();
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
