@@ -397,7 +397,6 @@ void TMainForm::RecoverOffered() {
     PreparedGame recovered =
         PrepareGame(offered_->game->record, offered_->game->backCount);  // the offer stands if this fails
     std::optional<RecoveryJournal::Orphan> replaced = journal_->SetAside(session_);
-    if (!replaced) journal_->BeforeChange(session_);
     PutInPlace(std::move(recovered));
     journal_->Replaced(session_);
     RecoveryJournal::Orphan taken = std::move(*offered_);
