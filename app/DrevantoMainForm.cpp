@@ -22,8 +22,10 @@
 #include "ErrorText.h"
 #include "Exports.h"
 #include "FileDialogs.h"
-#include "PrintDialog.h"
+#include "FileSystem.h"
+#include "JournalNote.h"
 #include "PendingRecord.h"
+#include "PrintDialog.h"
 #include "PrintSheet.h"
 #include "RecordFile.h"
 #include "RecoveryJournal.h"
@@ -178,6 +180,7 @@ bool TMainForm::Bet(char result, bool trial) {
         journal_->BeforeChange(session_);
         session_.RecordHand(result, stakes, separator);
         journal_->HandRecorded(session_, result, stakes, separator);
+        ShowJournalState();
     }
     GetDataFromGrid();
     if (result == 'T') {
@@ -205,6 +208,7 @@ void TMainForm::ButtonBackClick() {
     journal_->BeforeChange(session_);
     session_.StepBack();
     journal_->SteppedBack(session_);
+    ShowJournalState();
     Refresh();
 }
 
@@ -213,6 +217,7 @@ void TMainForm::ButtonClearClick() {
     journal_->BeforeChange(session_);
     session_.ClearCarrying(CurrentGridRow() - 1);
     journal_->Replaced(session_);
+    ShowJournalState();
     Refresh();
 }
 
@@ -299,15 +304,20 @@ void TMainForm::SpeedButtonUseGridClick() { DrawAll(); }
 // An opened record is in a file: the journal has nothing to keep.
 void TMainForm::Adopt(GameRecord record) { AdoptOpened(PrepareGame(std::move(record))); }
 
+// The game it replaces, when it is in no file, stays on offer.
 void TMainForm::AdoptOpened(PreparedGame&& game) {
+    std::optional<RecoveryJournal::Orphan> replaced = journal_->SetAside(session_);
     PutInPlace(std::move(game));
     journal_->Clean();
+    OfferReplaced(std::move(replaced));
+    ShowJournalState();
 }
 
 // All that could fail for want of memory was made beside the game on show.
 void TMainForm::PutInPlace(PreparedGame&& game) {
     session_.Adopt(std::move(game.session));
-    const std::array<RoadImage*, 4> images = {ImageMainRoad, ImageBigEyeRoad, ImageSmallRoad, ImageCockroachRoad};
+    const std::array<RoadImage*, 4> images = {ImageMainRoad, ImageBigEyeRoad, ImageSmallRoad,
+                                              ImageCockroachRoad};
     for (std::size_t i = 0; i < images.size(); ++i) images[i]->RoadReplaced(std::move(game.layouts[i]));
     emit GameReplaced();
     ledger_->Reset();
@@ -319,8 +329,11 @@ void TMainForm::PutInPlace(PreparedGame&& game) {
 void TMainForm::ButtonSaveClick() {
     const std::optional<QString> path = services_.fileDialogs->SaveRecordPath(this);
     if (!path) return;
+    // a save that fails throws before anything is let go: the journal stays
     SaveRecordFile(*path, Snapshot(), SystemDecimalSeparator());
-    journal_->Clean();  // the game is in a record file now
+    journal_->Clean();  // the game is in a record file now, on the disk and named
+    ForgetKeptJournals();
+    ShowJournalState();
 }
 
 void TMainForm::ButtonLoadClick() {
@@ -353,36 +366,79 @@ void TMainForm::OpenNamedRecord(const QString& name) {
 
 // ---------------------------------------------------------------- recovery
 
+// A journal of a copy that died is offered whenever it can be read, even
+// where this copy can keep no journal of its own.
 void TMainForm::OfferRecovery() {
-    if (!journal_->Problem().isEmpty()) {
-        if (!services_.dataFolder.isEmpty())
-            RecoveryStripMain->Notice(QStringLiteral("恢復紀錄無法保存（%1），本次不保留未存檔的牌局").arg(journal_->Problem()));
-        return;
-    }
     std::optional<RecoveryJournal::Orphan> orphan = journal_->TakeOrphan();
-    if (!orphan) return;
-    if (orphan->game)
-        RecoveryStripMain->Offer(orphan->game->record.HandCount(), orphan->game->damaged);
-    else
-        RecoveryStripMain->OfferNothing();
-    offered_ = std::move(orphan);
+    if (orphan) {
+        if (orphan->game)
+            RecoveryStripMain->Offer(orphan->game->record.HandCount(), orphan->game->damaged);
+        else
+            RecoveryStripMain->OfferNothing();
+        offered_ = std::move(orphan);
+    }
+    ShowJournalState();
 }
 
-// The recovered game takes the place of the one on show, in one step, and
-// this copy's journal keeps it from now on.
+// A game just replaced (by an opened record or a recovery) is offered in
+// place of any earlier offer, which stays on the disk for the next start.
+void TMainForm::OfferReplaced(std::optional<RecoveryJournal::Orphan> replaced) {
+    if (!replaced) return;
+    offered_ = std::move(replaced);
+    RecoveryStripMain->OfferReplaced(offered_->game->record.HandCount());
+}
+
+// The recovered game takes the place of the one on show, in one step; the
+// one on show, when it is in no file, becomes the one offered, so that the
+// two can be swapped back. The recovered game's journal goes only once this
+// copy's journal holds the game.
 void TMainForm::RecoverOffered() {
     if (!offered_ || !offered_->game) return;
-    RecoveredGame game = *offered_->game;  // the offer stands if this fails
-    journal_->BeforeChange(session_);
-    PutInPlace(PrepareGame(std::move(game.record), game.backCount));
+    PreparedGame recovered =
+        PrepareGame(offered_->game->record, offered_->game->backCount);  // the offer stands if this fails
+    std::optional<RecoveryJournal::Orphan> replaced = journal_->SetAside(session_);
+    PutInPlace(std::move(recovered));
     journal_->Replaced(session_);
-    DiscardOffered();
+    RecoveryJournal::Orphan taken = std::move(*offered_);
+    offered_.reset();
+    RecoveryStripMain->EndOffer();
+    KeepUntilHeld(std::move(taken));
+    OfferReplaced(std::move(replaced));
+    ShowJournalState();
+}
+
+void TMainForm::KeepUntilHeld(RecoveryJournal::Orphan&& recovered) {
+    if (journal_->Holds() && RecoveryJournal::Discard(recovered)) return;
+    keptUntilSaved_.push_back(std::move(recovered));
+}
+
+// Recovered games' journals kept while this copy's journal could not hold
+// them go once the game is in a record file.
+void TMainForm::ForgetKeptJournals() {
+    for (RecoveryJournal::Orphan& kept : keptUntilSaved_) RecoveryJournal::Discard(kept);
+    keptUntilSaved_.clear();
 }
 
 void TMainForm::DiscardOffered() {
-    if (offered_) RecoveryJournal::Discard(*offered_);
+    if (!offered_) {  // a notice closed
+        RecoveryStripMain->SetNote(QString());
+        return;
+    }
+    const int hands = offered_->game ? offered_->game->record.HandCount() : 0;
+    if (hands > 0 && !prompter_->AskYesNo(QStringLiteral("捨棄這 %1 手？此後無法恢復。").arg(hands))) return;
+    if (!RecoveryJournal::Discard(*offered_))
+        throw TextError(QStringLiteral("Unable to write to ") + FolderOf(offered_->path));
     offered_.reset();
-    RecoveryStripMain->hide();
+    RecoveryStripMain->EndOffer();
+}
+
+// What the strip says of the journal, said when it changes.
+void TMainForm::ShowJournalState() {
+    const QString note =
+        services_.dataFolder.isEmpty() ? QString() : JournalNote(journal_->Problem(), offered_.has_value());
+    if (note == journalNote_) return;
+    journalNote_ = note;
+    RecoveryStripMain->SetNote(note);
 }
 
 // ---------------------------------------------------------------- exports

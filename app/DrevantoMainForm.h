@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Color.h"
 #include "GameSession.h"
@@ -254,13 +255,19 @@ private:
     void AdoptOpened(PreparedGame&& game);
     // The journal of this game, and the game of a copy that died, offered.
     void OfferRecovery();
+    void OfferReplaced(std::optional<RecoveryJournal::Orphan> replaced);
     void RecoverOffered();
+    void KeepUntilHeld(RecoveryJournal::Orphan&& recovered);
+    void ForgetKeptJournals();
     void DiscardOffered();
+    void ShowJournalState();
 
     TSetupDlg* SetupDlg;  // made by the program once the window is shown
     MainFormServices services_;
     std::unique_ptr<RecoveryJournal> journal_;
     std::optional<RecoveryJournal::Orphan> offered_;
+    std::vector<RecoveryJournal::Orphan> keptUntilSaved_;
+    QString journalNote_;  // what the strip last said of the journal
     std::unique_ptr<TSetupDlg> ownSetupDlg_;
     Prompter* prompter_;
     GameSession session_;

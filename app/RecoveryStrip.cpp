@@ -8,7 +8,10 @@
 namespace drevanto {
 
 RecoveryStrip::RecoveryStrip(QWidget* over, QWidget* parent)
-    : QFrame(parent), over_(over), text_(new QLabel(this)), recover_(new QPushButton(this)),
+    : QFrame(parent),
+      over_(over),
+      text_(new QLabel(this)),
+      recover_(new QPushButton(this)),
       discard_(new QPushButton(this)) {
     setObjectName(QStringLiteral("RecoveryStrip"));
     setFrameShape(QFrame::Box);
@@ -34,27 +37,52 @@ RecoveryStrip::RecoveryStrip(QWidget* over, QWidget* parent)
 void RecoveryStrip::Offer(int hands, bool damaged) {
     QString text = QStringLiteral("恢復上次未存檔的牌局（%1 手）").arg(hands);
     if (damaged) text += QStringLiteral("；其後的紀錄已損壞，無法讀取");
-    text_->setText(text);
-    recover_->show();
-    discard_->setText(QStringLiteral("捨棄(&D)"));
-    Place();
-    show();
-    raise();
+    ShowOffer(text, true, QStringLiteral("捨棄(&D)"));
+}
+
+void RecoveryStrip::OfferReplaced(int hands) {
+    ShowOffer(QStringLiteral("剛才的牌局（%1 手）尚未存檔").arg(hands), true, QStringLiteral("捨棄(&D)"));
 }
 
 void RecoveryStrip::OfferNothing() {
-    text_->setText(QStringLiteral("上次未存檔的牌局已損壞，無法恢復"));
-    recover_->hide();
-    discard_->setText(QStringLiteral("捨棄(&D)"));
-    Place();
-    show();
-    raise();
+    ShowOffer(QStringLiteral("上次未存檔的牌局已損壞，無法恢復"), false, QStringLiteral("捨棄(&D)"));
 }
 
-void RecoveryStrip::Notice(const QString& text) {
-    text_->setText(text);
+void RecoveryStrip::Notice(const QString& text) { ShowOffer(text, false, QStringLiteral("關閉")); }
+
+void RecoveryStrip::SetNote(const QString& note) {
+    note_ = note;
+    if (offer_.isEmpty()) {
+        recover_->hide();
+        discard_->setText(QStringLiteral("關閉"));
+    }
+    Update();
+}
+
+void RecoveryStrip::EndOffer() {
+    offer_.clear();
     recover_->hide();
     discard_->setText(QStringLiteral("關閉"));
+    Update();
+}
+
+void RecoveryStrip::ShowOffer(const QString& text, bool recoverable, const QString& discardText) {
+    offer_ = text;
+    recover_->setVisible(recoverable);
+    discard_->setText(discardText);
+    Update();
+}
+
+// The offer and the note, one after the other; the strip goes when neither is left.
+void RecoveryStrip::Update() {
+    QStringList parts;
+    if (!offer_.isEmpty()) parts << offer_;
+    if (!note_.isEmpty()) parts << note_;
+    text_->setText(parts.join(QStringLiteral("。")));
+    if (parts.isEmpty()) {
+        hide();
+        return;
+    }
     Place();
     show();
     raise();

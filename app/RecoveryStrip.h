@@ -19,10 +19,18 @@ public:
     // The offer of a recovered game of the given hands; damaged says that the
     // rest of its journal could not be read.
     void Offer(int hands, bool damaged);
+    // The offer of a game just replaced by an opened record or a recovery,
+    // of the given hands.
+    void OfferReplaced(int hands);
     // A journal that holds nothing that can be recovered.
     void OfferNothing();
     // A notice with a close button only.
     void Notice(const QString& text);
+    // A note on how the game on show is kept, said after an offer (or alone,
+    // as a notice); empty: none.
+    void SetNote(const QString& note);
+    // The offer (or notice) answered: only a note stays.
+    void EndOffer();
 
     QString Text() const;
     QPushButton* RecoverButton() const { return recover_; }
@@ -37,11 +45,15 @@ protected:
 
 private:
     void Place();
+    void ShowOffer(const QString& text, bool recoverable, const QString& discardText);
+    void Update();
 
     QWidget* over_;
     QLabel* text_;
     QPushButton* recover_;
     QPushButton* discard_;
+    QString offer_;  // the offer or notice shown, if any
+    QString note_;
 };
 
 }  // namespace drevanto

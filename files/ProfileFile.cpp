@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <cerrno>
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -16,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "AtomicFile.h"
 #include "Big5.h"
 #include "ErrorText.h"
 
@@ -27,7 +27,6 @@ constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 constexpr qsizetype kByteOrderMarkLength = 3;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 
 bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 bool IsQuote(char c) { return c == '"' || c == '\''; }
@@ -507,8 +506,8 @@ struct ProfileFile::Data {
     // bytes are either given or encoded from its text.
     Line WriteLine(const QByteArray* keyBytes, QStringView keyText, const QString& value) {
         const qsizetype begin = writtenBytes.size();
-        AppendIniEntry(writtenBytes, keyBytes ? QByteArrayView(*keyBytes) : QByteArrayView(StringToBig5(keyText)),
-                       value);
+        AppendIniEntry(writtenBytes,
+                       keyBytes ? QByteArrayView(*keyBytes) : QByteArrayView(StringToBig5(keyText)), value);
         CheckWrittenSize();
         Line line;
         line.written = true;
@@ -678,7 +677,8 @@ bool PathLeadsRoundInACircle(const QString& path) {
 // ---- The rules of lines, for readers and writers that go line by line ---------
 
 qsizetype ByteOrderMarkLength(QByteArrayView bytes) {
-    return bytes.size() >= kByteOrderMarkLength && std::memcmp(bytes.data(), kByteOrderMark, kByteOrderMarkLength) == 0
+    return bytes.size() >= kByteOrderMarkLength &&
+                   std::memcmp(bytes.data(), kByteOrderMark, kByteOrderMarkLength) == 0
                ? kByteOrderMarkLength
                : 0;
 }
@@ -694,7 +694,8 @@ IniLineKind ReadIniLine(QByteArrayView line, bool inSection, QString* sectionNam
         const qsizetype open = text.indexOf(u'[');
         const qsizetype close = text.indexOf(u']', open + 1);
         if (close < 0) return IniLineKind::Other;
-        if (sectionName) *sectionName = TrimBlanks(QStringView(text).mid(open + 1, close - open - 1)).toString();
+        if (sectionName)
+            *sectionName = TrimBlanks(QStringView(text).mid(open + 1, close - open - 1)).toString();
         return IniLineKind::Header;
     }
     if (inSection && std::memchr(p + s, '=', std::size_t(end - s))) return IniLineKind::Entry;
@@ -727,25 +728,6 @@ void AppendIniHeader(QByteArray& out, const QString& name) {
     AppendBig5(out, name);
     if (EndsWithLeadOf(name, ']')) out += ' ';  // the reader drops it again
     out += ']';
-}
-
-// A file may be replaced when the user may write it and it has a write
-// permission bit at all; the latter keeps a read-only file from being
-// replaced by a user who may write anything.
-bool ReplaceFileWith(const QString& path, const std::function<bool(QIODevice&)>& write) {
-    const QFileInfo info(path);
-    if (info.exists()) {
-        const QFileDevice::Permissions anyWrite =
-            QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-        if (!(info.isFile() && info.isWritable() && (info.permissions() & anyWrite))) return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!write(file)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 }  // namespace drevanto

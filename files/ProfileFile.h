@@ -145,12 +145,6 @@ QString FoldIniName(QStringView name);
 void AppendIniEntry(QByteArray& out, QByteArrayView key, const QString& value);
 void AppendIniHeader(QByteArray& out, const QString& name);
 
-// Puts what write writes in place of the file at path, through a temporary
-// file in the same folder, as Flush() does; false (and the old file as it
-// was) when the file may not be replaced, cannot be written, or write
-// returns false.
-bool ReplaceFileWith(const QString& path, const std::function<bool(QIODevice&)>& write);
-
 // Calls onLine for every whole line of the bytes, without its line end, and
 // returns how many bytes that took. Unless atEnd, a last line whose end is
 // not in sight is left for the next call, with the bytes that follow it.

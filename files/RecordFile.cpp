@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "AtomicFile.h"
 #include "Big5.h"
 #include "ErrorText.h"
 #include "Outcome.h"

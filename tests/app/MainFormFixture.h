@@ -12,13 +12,14 @@
 #include <memory>
 
 #include "DrevantoMainForm.h"
-#include "GameSession.h"
-#include "RoadImage.h"
 #include "FakeFileDialogs.h"
 #include "FakePrintDialog.h"
 #include "FakePrompter.h"
+#include "GameSession.h"
 #include "LedgerModel.h"
 #include "QtPrinters.h"
+#include "RecoveryStrip.h"
+#include "RoadImage.h"
 #include "SetupDialog.h"
 
 namespace drevanto {
@@ -76,7 +77,7 @@ protected:
     void Damage(int gridRow, int column, const QString& text) {
         GameRecord record = form->Snapshot();
         record.Rows.SetText(gridRow - 1, column, text, QChar(u'.'));
-        form->Adopt(record);
+        AdoptInstead(record);
     }
     // Steps back and enters the hands again, leaving the count of step-backs
     // made in a row at `count`.
@@ -84,7 +85,19 @@ protected:
         const GameRecord record = form->Snapshot();
         for (int i = 0; i < count; ++i) Hand('B');
         for (int i = 0; i < count; ++i) form->ButtonBackClick();
+        AdoptInstead(record);
+    }
+    // A record put in place as an opened one is, the game it replaces not
+    // kept on offer: the record stands for the same game, changed.
+    void AdoptInstead(const GameRecord& record) {
         form->Adopt(record);
+        if (!form->Controls().RecoveryStripMain->isVisibleTo(form.get()) ||
+            !form->Controls().RecoveryStripMain->Text().startsWith(QStringLiteral("剛才的牌局")))
+            return;
+        const QStringList questions = prompter.questions;
+        prompter.answers.push_front(true);
+        form->Controls().RecoveryStripMain->DiscardButton()->click();
+        prompter.questions = questions;
     }
     // What a road picture shows of its top left corner.
     static QImage Corner(const RoadImage* image) { return image->Render(QRect(0, 0, 400, 300)); }

@@ -1,13 +1,21 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
 
+#include "GameSession.h"
 #include "MainFormFixture.h"
 #include "RecordFile.h"
+#include "RecoveryJournal.h"
 #include "RecoveryStrip.h"
 
 namespace drevanto {
 namespace {
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // The window closed and started again on the same data folder, as the
 // program is after a close or a crash.
@@ -61,11 +69,48 @@ TEST_F(RecoveryWindowTest, NothingIsLeftForAGameInARecordFile) {
         bool left;
     } cases[] = {
         {"no hands", [] {}, false},
-        {"saved", [&] { Hand('B'); fileDialogs.savePath = path; form->Controls().ButtonSave->click(); }, false},
-        {"opened", [&] { Hand('P'); fileDialogs.openPath = path; form->Controls().ButtonLoad->click(); }, false},
-        {"a hand after saving", [&] { fileDialogs.savePath = path; form->Controls().ButtonSave->click(); Hand('P'); }, true},
-        {"cleared with totals", [&] { Hand('B', "100"); form->Controls().ButtonClear->click(); }, true},
-        {"a trial hand only", [&] { Stakes("5"); form->Controls().ButtonTryBanker->click(); }, false},
+        {"saved",
+         [&] {
+             Hand('B');
+             fileDialogs.savePath = path;
+             form->Controls().ButtonSave->click();
+         },
+         false},
+        {"opened after saving",
+         [&] {
+             Hand('P');
+             fileDialogs.savePath = path;
+             form->Controls().ButtonSave->click();
+             fileDialogs.openPath = path;
+             form->Controls().ButtonLoad->click();
+         },
+         false},
+        {"opened over a hand in no file",
+         [&] {
+             Hand('P');
+             fileDialogs.openPath = path;
+             form->Controls().ButtonLoad->click();
+         },
+         true},
+        {"a hand after saving",
+         [&] {
+             fileDialogs.savePath = path;
+             form->Controls().ButtonSave->click();
+             Hand('P');
+         },
+         true},
+        {"cleared with totals",
+         [&] {
+             Hand('B', "100");
+             form->Controls().ButtonClear->click();
+         },
+         true},
+        {"a trial hand only",
+         [&] {
+             Stakes("5");
+             form->Controls().ButtonTryBanker->click();
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,6 +193,64 @@ TEST_F(RecoveryWindowTest, ADamagedJournalOffersWhatCouldBeRead) {
     EXPECT_EQ(Offer(), QStringLiteral("恢復上次未存檔的牌局（3 手）；其後的紀錄已損壞，無法讀取"));
     form->Controls().RecoveryStripMain->RecoverButton()->click();
     EXPECT_EQ(form->Session().MainRoad(), "BPP");
+}
+
+// An opened record replaces a game with hands in no file: the game stays on
+// offer, and 恢復 swaps the two, again and again, without a trace.
+TEST_F(RecoveryWindowTest, AGameReplacedByAnOpenedRecordStaysOnOfferAndSwapsBack) {
+    const QString path = PathIn(QStringLiteral("game.BAC"));
+    SaveRecordFile(
+        path,
+        [] {
+            GameSession game;
+            game.RecordHand('T', {}, u'.');
+            return game.Snapshot();
+        }(),
+        u'.');
+    Hands("BPB");
+    const GameRecord unsaved = form->Snapshot();
+    fileDialogs.openPath = path;
+    form->Controls().ButtonLoad->click();
+    ASSERT_TRUE(Offered());
+    EXPECT_EQ(Offer(), QStringLiteral("剛才的牌局（3 手）尚未存檔"));
+    EXPECT_EQ(form->Session().MainRoad(), "T");
+    Hand('P');  // entered while the strip shows
+    const GameRecord opened = form->Snapshot();
+    form->Controls().RecoveryStripMain->RecoverButton()->click();
+    EXPECT_EQ(form->Snapshot(), unsaved);
+    ASSERT_TRUE(Offered());
+    EXPECT_EQ(Offer(), QStringLiteral("剛才的牌局（2 手）尚未存檔"));
+    form->Controls().RecoveryStripMain->RecoverButton()->click();
+    EXPECT_EQ(form->Snapshot(), opened);
+    EXPECT_EQ(Offer(), QStringLiteral("剛才的牌局（3 手）尚未存檔"));
+
+    Restart();  // not answered: both are on the disk, and offered at the next start
+    ASSERT_TRUE(Offered());
+    std::vector<GameRecord> kept;
+    const QDir data(DataFolder());
+    for (const QString& name : data.entryList({QStringLiteral("*.journal")}, QDir::Files))
+        kept.push_back(ReadJournal(ReadFile(data.filePath(name)))->record);
+    std::sort(kept.begin(), kept.end(),
+              [](const GameRecord& a, const GameRecord& b) { return a.MainRoad < b.MainRoad; });
+    EXPECT_EQ(kept, (std::vector<GameRecord>{unsaved, opened}));
+}
+
+// 捨棄 asks first; declined, the offer stands; confirmed, the game is gone.
+TEST_F(RecoveryWindowTest, DiscardingAnOfferedGameAsksFirst) {
+    Hands("BPB");
+    fileDialogs.openPath = PathIn(QStringLiteral("missing.BAC"));  // opens as an empty record
+    form->Controls().ButtonLoad->click();
+    ASSERT_TRUE(Offered());
+    prompter.questions.clear();
+    prompter.answers = {false};
+    form->Controls().RecoveryStripMain->DiscardButton()->click();
+    EXPECT_EQ(prompter.questions, QStringList{QStringLiteral("捨棄這 3 手？此後無法恢復。")});
+    ASSERT_TRUE(Offered());
+    prompter.answers = {true};
+    form->Controls().RecoveryStripMain->DiscardButton()->click();
+    EXPECT_FALSE(Offered());
+    Restart();
+    EXPECT_FALSE(Offered());
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ TEST_F(RecoveryJournalTest, OnlyTheJournalOfACopyThatIsGoneIsOfferedAndOnlyOnce)
 TEST_F(RecoveryJournalTest, AFolderThatCannotBeUsedSaysWhyAndWritesNothing) {
     WriteBytes(Folder(), "a file where the folder belongs");
     RecoveryJournal journal(Folder());
-    EXPECT_FALSE(journal.Problem().isEmpty());
+    EXPECT_EQ(journal.Problem(), JournalProblem::FolderUnusable);
     GameSession game;
     journal.BeforeChange(game);
     game.RecordHand('B', {}, u'.');

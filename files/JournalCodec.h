@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QCryptographicHash>
+#include <QIODevice>
+#include <QtGlobal>
+#include <cstdint>
+#include <optional>
+
+#include "GameSession.h"
+
+namespace drevanto {
+
+// The recovery journal's file, entry by entry.
+//
+// The file: the four bytes "DRJ1", then entries, each
+//   length (4 bytes, little-endian: the bytes of kind and payload)
+//   checksum (4 bytes, little-endian: CRC-32 of kind and payload)
+//   kind (1 byte) and payload:
+//   'S' a snapshot: the step-back count (4 bytes), the decimal separator
+//       (2 bytes), then the record as a record file holds it;
+//   'H' a hand: the outcome (1 byte), the three stakes (8 bytes each) and
+//       the decimal separator (2 bytes);
+//   'B' a step back (no payload).
+// A journal begins with a snapshot, and holds no other.
+//
+// Reading stops at the first entry that is cut short, fails its checksum,
+// is of no known kind, or is longer than any entry of its kind can be (a
+// snapshot longer than the largest record file): every complete entry before
+// it counts, and the journal says that the rest could not be read. A file
+// that does not begin with "DRJ1" and a snapshot holds nothing that can be
+// recovered. A file is read an entry at a time, and a long entry's checksum
+// is checked a piece at a time before the entry is held whole, so that what
+// follows the entries (zeros a crash left, however many) costs neither
+// memory nor time.
+
+inline constexpr char kJournalMagic[] = "DRJ1";
+inline constexpr qsizetype kJournalMagicLength = 4;
+
+struct RecoveredGame {
+    GameRecord record;
+    int backCount = 0;
+    bool damaged = false;  // something after the entries read could not be read
+};
+
+// The game a journal's bytes hold, or nothing when they hold none.
+std::optional<RecoveredGame> ReadJournal(const QByteArray& bytes);
+// The same, read from an open file from its start.
+std::optional<RecoveredGame> ReadJournal(QIODevice& file);
+
+// CRC-32 (the polynomial of zip and PNG); CrcAdd goes on from the CRC of the
+// bytes before.
+std::uint32_t Crc32Add(std::uint32_t before, QByteArrayView bytes);
+
+// One whole entry, and the payloads of the entries that are not snapshots.
+QByteArray JournalEntry(char kind, QByteArrayView payload);
+QByteArray HandPayload(char result, const Stakes& stakes, QChar decimalSeparator);
+// A snapshot entry's kind and payload up to the record's bytes.
+QByteArray SnapshotStart(int backCount);
+
+// Hashes what is written to it, and passes it on to a device when given
+// one, counting the bytes and their CRC-32 on the way: a long record goes to
+// the journal and to its fingerprint without ever lying in memory whole.
+class HashDevice : public QIODevice {
+public:
+    // crcBefore: the CRC-32 of what went to the device before.
+    explicit HashDevice(QIODevice* onTo = nullptr, std::uint32_t crcBefore = 0);
+    QByteArray Result() const;
+    qint64 Count() const { return count_; }
+    std::uint32_t Crc() const { return crc_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override;
+
+private:
+    QIODevice* onTo_;
+    QCryptographicHash hash_;
+    std::uint32_t crc_;
+    qint64 count_ = 0;
+};
+
+// What identifies a record's contents (its file's bytes, hashed).
+QByteArray RecordFingerprint(const GameRecord& record);
+
+}  // namespace drevanto
