@@ -18,12 +18,13 @@
 #include "AskRoadStrip.h"
 #include "ClosingSteps.h"
 #include "CsvText.h"
+#include "DamagedTotals.h"
 #include "DerivedRoads.h"
 #include "ErrorText.h"
 #include "Exports.h"
 #include "FileDialogs.h"
-#include "PrintDialog.h"
 #include "PendingRecord.h"
+#include "PrintDialog.h"
 #include "PrintSheet.h"
 #include "RecordFile.h"
 #include "RecoveryJournal.h"
@@ -45,7 +46,7 @@ void TMainForm::GuardedCall(const std::function<void()>& step) {
     try {
         step();
     } catch (const std::exception& error) {
-        prompter_->ShowError(ErrorMessageOf(error) + QLatin1Char('.'));
+        prompter_->ShowError(ErrorBoxText(error));
     }
 }
 
@@ -120,7 +121,8 @@ void TMainForm::ShowTotals() {
     if (session_.Empty()) {
         LabeledEditTotProfit->setText(MoneyToText(session_.OpenProfit()));
         LabeledEditTotTax->setText(MoneyToText(session_.OpenTax()));
-        LabeledEditTotNetProfit->setText(MoneyToText(SubtractMoney(session_.OpenProfit(), session_.OpenTax())));
+        LabeledEditTotNetProfit->setText(
+            MoneyToText(SubtractMoney(session_.OpenProfit(), session_.OpenTax())));
         LabeledEditProfit->setText(QString());
         LabeledEditTax->setText(QString());
         return;
@@ -306,7 +308,8 @@ void TMainForm::AdoptOpened(PreparedGame&& game) {
 // All that could fail for want of memory was made beside the game on show.
 void TMainForm::PutInPlace(PreparedGame&& game) {
     session_.Adopt(std::move(game.session));
-    const std::array<RoadImage*, 4> images = {ImageMainRoad, ImageBigEyeRoad, ImageSmallRoad, ImageCockroachRoad};
+    const std::array<RoadImage*, 4> images = {ImageMainRoad, ImageBigEyeRoad, ImageSmallRoad,
+                                              ImageCockroachRoad};
     for (std::size_t i = 0; i < images.size(); ++i) images[i]->RoadReplaced(std::move(game.layouts[i]));
     emit GameReplaced();
     ledger_->Reset();
@@ -339,6 +342,14 @@ void TMainForm::LoadRecord(const std::function<PreparedGame()>& read) {
                              Refresh();
                          }
                      });
+    TellOfDamagedTotals();
+}
+
+// A record cut short opens as it is; the player is told once why the next
+// hand would fail and what lets play go on.
+void TMainForm::TellOfDamagedTotals() {
+    const QString notice = DamagedTotalsNotice(session_.Rows());
+    if (!notice.isEmpty()) prompter_->ShowMessage(notice);
 }
 
 void TMainForm::OpenNamedRecord(PendingRecord& pending) {
@@ -355,7 +366,8 @@ void TMainForm::OpenNamedRecord(const QString& name) {
 void TMainForm::OfferRecovery() {
     if (!journal_->Problem().isEmpty()) {
         if (!services_.dataFolder.isEmpty())
-            RecoveryStripMain->Notice(QStringLiteral("恢復紀錄無法保存（%1），本次不保留未存檔的牌局").arg(journal_->Problem()));
+            RecoveryStripMain->Notice(
+                QStringLiteral("恢復紀錄無法保存（%1），本次不保留未存檔的牌局").arg(journal_->Problem()));
         return;
     }
     std::optional<RecoveryJournal::Orphan> orphan = journal_->TakeOrphan();

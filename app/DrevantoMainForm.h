@@ -189,9 +189,9 @@ public:
     QPushButton* ButtonTryPlayer;
     QPushButton* ButtonTryFinish;
     QAction* ActionBack;
-    TSetupDlg* SetupDlg;  // made by the program once the window is shown
+    TSetupDlg* SetupDlg;               // made by the program once the window is shown
     RecoveryStrip* RecoveryStripMain;  // over the main road: a game a journal kept, offered
-    GameViews* Views;     // the bead plate and the net-profit curve
+    GameViews* Views;                  // the bead plate and the net-profit curve
 
 signals:
     // The game or the palette changed and the window shows it: views of the
@@ -236,6 +236,7 @@ private:
 
     // The stake boxes' preset lists, each box keeping the text typed in it.
     void LoadRecord(const std::function<PreparedGame()>& read);
+    void TellOfDamagedTotals();
     void SetPresetLists(const QStringList& banker, const QStringList& player, const QStringList& tie);
 
     // A whole game put in place (a recovered one with its step-back count),

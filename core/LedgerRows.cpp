@@ -3,10 +3,9 @@
 #ifdef __linux__
 #include <sys/mman.h>
 #endif
+#include <algorithm>
 #include <cstdint>
 #include <new>
-
-#include <algorithm>
 
 namespace drevanto {
 
@@ -20,7 +19,8 @@ void* AllocateLargeBlock(std::size_t bytes) {
     if (bytes > std::size_t(-1) - 2 * kLargePage) throw std::bad_alloc();
     const std::size_t pages = (bytes + kLargePage - 1) & ~(kLargePage - 1);
     void* const whole = ::operator new(pages + kLargePage);
-    const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(whole) + sizeof(void*) + kLargePage - 1) & ~(kLargePage - 1);
+    const std::uintptr_t start =
+        (reinterpret_cast<std::uintptr_t>(whole) + sizeof(void*) + kLargePage - 1) & ~(kLargePage - 1);
     void* const block = reinterpret_cast<void*>(start);
     static_cast<void**>(block)[-1] = whole;
 #ifdef __linux__
@@ -73,6 +73,11 @@ std::optional<Money> LedgerRows::Amount(int row, int column) const {
     const Packed& cell = rows_.at(std::size_t(row));
     if (column == ColResult || ((cell.emptyBits | cell.textBits) & Bit(column))) return std::nullopt;
     return cell.slot[std::size_t(column)];
+}
+
+bool LedgerRows::ReadsAsAmount(int row, int column) const {
+    return Amount(row, column) ||
+           ParseMoney(Text(row, column), QChar(rows_[std::size_t(row)].separator)).ok();
 }
 
 RunningTotals LedgerRows::Totals(int row) const {
@@ -158,7 +163,8 @@ void LedgerRows::Resize(int count) {
         bool keptAfter = false;
         for (std::size_t r = 0; r < wanted && !keptAfter; ++r)
             for (int c = 0; c < kLedgerColumnCount; ++c)
-                if ((rows_[r].textBits & Bit(c)) && std::size_t(rows_[r].slot[std::size_t(c)]) >= firstDropped)
+                if ((rows_[r].textBits & Bit(c)) &&
+                    std::size_t(rows_[r].slot[std::size_t(c)]) >= firstDropped)
                     keptAfter = true;
         if (!keptAfter) texts_.resize(firstDropped);
     }
