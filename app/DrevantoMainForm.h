@@ -125,7 +125,7 @@ public:
     void SelectGridRow(int gridRow);
 
     // --- controls, named as in the layout ---
-    QWidget* PanelMainRoad;
+    AnchoredPanel* PanelMainRoad;
     // A road's scroll box and its picture are one control.
     RoadImage* ScrollBoxMainRoad;
     RoadImage* ImageMainRoad;

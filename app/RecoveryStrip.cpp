@@ -1,14 +1,15 @@
 #include "RecoveryStrip.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
 namespace drevanto {
 
-RecoveryStrip::RecoveryStrip(QWidget* over, QWidget* parent)
-    : QFrame(parent), over_(over), text_(new QLabel(this)), recover_(new QPushButton(this)),
+RecoveryStrip::RecoveryStrip(QWidget* parent)
+    : QFrame(parent),
+      text_(new QLabel(this)),
+      recover_(new QPushButton(this)),
       discard_(new QPushButton(this)) {
     setObjectName(QStringLiteral("RecoveryStrip"));
     setFrameShape(QFrame::Box);
@@ -27,7 +28,6 @@ RecoveryStrip::RecoveryStrip(QWidget* over, QWidget* parent)
     layout->addWidget(discard_);
     connect(recover_, &QPushButton::clicked, this, &RecoveryStrip::Recover);
     connect(discard_, &QPushButton::clicked, this, &RecoveryStrip::Discard);
-    over_->installEventFilter(this);
     hide();
 }
 
@@ -37,40 +37,23 @@ void RecoveryStrip::Offer(int hands, bool damaged) {
     text_->setText(text);
     recover_->show();
     discard_->setText(QStringLiteral("捨棄(&D)"));
-    Place();
     show();
-    raise();
 }
 
 void RecoveryStrip::OfferNothing() {
     text_->setText(QStringLiteral("上次未存檔的牌局已損壞，無法恢復"));
     recover_->hide();
     discard_->setText(QStringLiteral("捨棄(&D)"));
-    Place();
     show();
-    raise();
 }
 
 void RecoveryStrip::Notice(const QString& text) {
     text_->setText(text);
     recover_->hide();
     discard_->setText(QStringLiteral("關閉"));
-    Place();
     show();
-    raise();
 }
 
 QString RecoveryStrip::Text() const { return text_->text(); }
-
-bool RecoveryStrip::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == over_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) Place();
-    return QFrame::eventFilter(watched, event);
-}
-
-// Along the top edge of the picture, as wide as it is.
-void RecoveryStrip::Place() {
-    const QPoint topLeft = over_->mapTo(parentWidget(), QPoint(0, 0));
-    setGeometry(topLeft.x(), topLeft.y(), over_->width(), sizeHint().height());
-}
 
 }  // namespace drevanto
