@@ -29,11 +29,21 @@ public:
 
     // Places child at the design rectangle; the child is reparented here.
     void Place(QWidget* child, const QRect& design, unsigned anchors = AnchorTopLeft);
+    // A band along the top edge, at the design's left, top and width and as
+    // high as it asks to be, that takes room of its own while it shows: the
+    // children that keep to the top move down by its height, those that keep
+    // to both top and bottom give that height up, and all get it back when
+    // it hides. The band is reparented here.
+    void PlaceTopBand(QWidget* band, const QRect& design);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int BandHeight() const;
+    void Arrange();
+
     struct Placement {
         QWidget* child;
         QRect design;
@@ -43,6 +53,8 @@ private:
 
     QSize design_;
     std::vector<Placement> placements_;
+    QWidget* band_ = nullptr;
+    QRect bandDesign_;
 };
 
 }  // namespace drevanto

@@ -18,6 +18,7 @@
 #include "AskRoadStrip.h"
 #include "ClosingSteps.h"
 #include "CsvText.h"
+#include "DamagedTotals.h"
 #include "DerivedRoads.h"
 #include "ErrorText.h"
 #include "Exports.h"
@@ -47,7 +48,7 @@ void TMainForm::GuardedCall(const std::function<void()>& step) {
     try {
         step();
     } catch (const std::exception& error) {
-        prompter_->ShowError(ErrorMessageOf(error) + QLatin1Char('.'));
+        prompter_->ShowError(ErrorBoxText(error));
     }
 }
 
@@ -353,6 +354,14 @@ void TMainForm::LoadRecord(const std::function<PreparedGame()>& read) {
                              Refresh();
                          }
                      });
+    TellOfDamagedTotals();
+}
+
+// A record cut short opens as it is; the player is told once why the next
+// hand would fail and what lets play go on.
+void TMainForm::TellOfDamagedTotals() {
+    const QString notice = DamagedTotalsNotice(session_.Rows());
+    if (!notice.isEmpty()) prompter_->ShowMessage(notice);
 }
 
 void TMainForm::OpenNamedRecord(PendingRecord& pending) {

@@ -60,7 +60,7 @@ struct MainFormServices {
 // The window's controls, named as the layout names them (and so are their
 // object names). The window makes and changes them; others only read them.
 struct MainFormControls {
-    QWidget* PanelMainRoad;
+    AnchoredPanel* PanelMainRoad;
     // A road's scroll box and its picture are one control.
     RoadImage* ScrollBoxMainRoad;
     RoadImage* ImageMainRoad;
@@ -124,7 +124,7 @@ struct MainFormControls {
     QPushButton* ButtonTryPlayer;
     QPushButton* ButtonTryFinish;
     QAction* ActionBack;
-    RecoveryStrip* RecoveryStripMain;  // over the main road: a game a journal kept, offered
+    RecoveryStrip* RecoveryStripMain;  // above the main road: a game a journal kept, offered
     GameViews* Views;     // the bead plate and the net-profit curve
 };
 
@@ -247,6 +247,7 @@ private:
 
     // The stake boxes' preset lists, each box keeping the text typed in it.
     void LoadRecord(const std::function<PreparedGame()>& read);
+    void TellOfDamagedTotals();
     void SetPresetLists(const QStringList& banker, const QStringList& player, const QStringList& tie);
 
     // A whole game put in place (a recovered one with its step-back count),

@@ -39,6 +39,8 @@ constexpr int kClientHeight = 526;
 constexpr int kButtonPanelHeight = 151;
 constexpr int kOthersRoadHeight = 160;
 constexpr int kMainRoadDesignHeight = 212;
+// Where the main road's picture lies in its panel's design.
+constexpr QRect kMainRoadPicture(1, 1, 756, 175);
 constexpr int kDerivedPanelWidth = 250;
 constexpr int kDerivedPanelMinimum = 200;
 
@@ -155,9 +157,13 @@ TMainForm::TMainForm(const MainFormServices& services, QWidget* parent)
     CentreOnScreen();
     FormCreate();
     ComboBoxBetBanker->setFocus();  // a stake can be typed at once
-    RecoveryStripMain = new RecoveryStrip(ImageMainRoad, this);
-    connect(RecoveryStripMain, &RecoveryStrip::Recover, this, [this] { GuardedCall([this] { RecoverOffered(); }); });
-    connect(RecoveryStripMain, &RecoveryStrip::Discard, this, [this] { GuardedCall([this] { DiscardOffered(); }); });
+    RecoveryStripMain = new RecoveryStrip;
+    // along the top of the main road's picture, which gives it room
+    PanelMainRoad->PlaceTopBand(RecoveryStripMain, kMainRoadPicture);
+    connect(RecoveryStripMain, &RecoveryStrip::Recover, this,
+            [this] { GuardedCall([this] { RecoverOffered(); }); });
+    connect(RecoveryStripMain, &RecoveryStrip::Discard, this,
+            [this] { GuardedCall([this] { DiscardOffered(); }); });
     journal_ = std::make_unique<RecoveryJournal>(services_.dataFolder);
     OfferRecovery();
 }
@@ -202,7 +208,7 @@ void TMainForm::BuildRoadPanels() {
     ImageMainRoad->setObjectName(QStringLiteral("ImageMainRoad"));
     ImageMainRoad->SetRoad(session_.MainRoad(), &session_.WinLose());
     ScrollBoxMainRoad = ImageMainRoad;
-    mainPanel->Place(ScrollBoxMainRoad, QRect(1, 1, 756, 175), AnchorAll);
+    mainPanel->Place(ScrollBoxMainRoad, kMainRoadPicture, AnchorAll);
     LabelMainRoad = NewRoadLabel(QStringLiteral("大路"));
     LabelMainRoad->setObjectName(QStringLiteral("LabelMainRoad"));
     mainPanel->Place(LabelMainRoad, QRect(QPoint(8, 183), LabelMainRoad->size()), AnchorBottomLeft);

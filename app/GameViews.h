@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QWidget;
@@ -18,7 +20,9 @@ class TMainForm;
 // "珠盤路…" on the main road's menu) and the net-profit curve (Ctrl+2, or
 // "淨利走勢圖…" on the ledger's menu). Each window is made the first time
 // it is asked for and follows the game from then on; closing it only hides
-// it. Each one's menu saves or copies it as PNG.
+// it. Each one's menu saves or copies it as PNG. A view opens beside the
+// main window, inside the screen, and comes back where the user left it
+// while the program runs. Ctrl+1 and Ctrl+2 work from any of the windows.
 class GameViews : public QObject {
     Q_OBJECT
 public:
@@ -34,14 +38,19 @@ public:
     QAction* ActionBeadPlate;
     QAction* ActionProfitCurve;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void ShowView(QWidget* window);
+    void ShowView(QWidget* window, std::optional<QPoint>& place, bool alongBottom);
 
     TMainForm& form_;
     FileDialogs* fileDialogs_;
     Guard guarded_;
     BeadPlateWindow* beadPlate_ = nullptr;
     ProfitCurveWindow* profitCurve_ = nullptr;
+    // Where each view was when it last hid, for its next showing.
+    std::optional<QPoint> beadPlatePlace_, profitCurvePlace_;
 };
 
 }  // namespace drevanto

@@ -10,9 +10,11 @@
 namespace drevanto {
 
 // A record file named on the command line, read and prepared on a thread of
-// its own while the window is being made, so that a long record costs the
-// start little more than the longer of the two. Nothing else runs beside
-// the window.
+// its own while the toolkit starts and the window is being made, so that a
+// long record costs the start little more than the longer of the two.
+// Nothing else runs beside the window. The reading makes none of the
+// toolkit's objects: the thread that makes the first one becomes the
+// toolkit's main thread, and the toolkit must start on this one.
 class PendingRecord {
 public:
     // Starts reading the file the name gives (".BAC" added to a bare name).

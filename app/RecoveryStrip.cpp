@@ -1,15 +1,13 @@
 #include "RecoveryStrip.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
 namespace drevanto {
 
-RecoveryStrip::RecoveryStrip(QWidget* over, QWidget* parent)
+RecoveryStrip::RecoveryStrip(QWidget* parent)
     : QFrame(parent),
-      over_(over),
       text_(new QLabel(this)),
       recover_(new QPushButton(this)),
       discard_(new QPushButton(this)) {
@@ -30,7 +28,6 @@ RecoveryStrip::RecoveryStrip(QWidget* over, QWidget* parent)
     layout->addWidget(discard_);
     connect(recover_, &QPushButton::clicked, this, &RecoveryStrip::Recover);
     connect(discard_, &QPushButton::clicked, this, &RecoveryStrip::Discard);
-    over_->installEventFilter(this);
     hide();
 }
 
@@ -83,22 +80,11 @@ void RecoveryStrip::Update() {
         hide();
         return;
     }
-    Place();
     show();
-    raise();
 }
 
 QString RecoveryStrip::Text() const { return text_->text(); }
 
-bool RecoveryStrip::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == over_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) Place();
-    return QFrame::eventFilter(watched, event);
-}
 
-// Along the top edge of the picture, as wide as it is.
-void RecoveryStrip::Place() {
-    const QPoint topLeft = over_->mapTo(parentWidget(), QPoint(0, 0));
-    setGeometry(topLeft.x(), topLeft.y(), over_->width(), sizeHint().height());
-}
 
 }  // namespace drevanto

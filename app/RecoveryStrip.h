@@ -7,14 +7,14 @@ class QPushButton;
 
 namespace drevanto {
 
-// A strip laid over the top edge of a picture (it takes no room of its own,
-// so nothing moves while it shows): the offer of a game a journal kept, with
-// a button to recover it and one to throw it away, or a plain notice with a
-// button to close it. Nothing is asked: the window works on around it.
+// A strip along the top of the main road's panel, which gives it room while
+// it shows: the offer of a game a journal kept, with a button to recover it
+// and one to throw it away, or a plain notice with a button to close it.
+// Nothing is asked: the window works on around it.
 class RecoveryStrip : public QFrame {
     Q_OBJECT
 public:
-    explicit RecoveryStrip(QWidget* over, QWidget* parent);
+    explicit RecoveryStrip(QWidget* parent = nullptr);
 
     // The offer of a recovered game of the given hands; damaged says that the
     // rest of its journal could not be read.
@@ -40,15 +40,10 @@ signals:
     void Recover();
     void Discard();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void Place();
     void ShowOffer(const QString& text, bool recoverable, const QString& discardText);
     void Update();
 
-    QWidget* over_;
     QLabel* text_;
     QPushButton* recover_;
     QPushButton* discard_;

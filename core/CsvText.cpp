@@ -24,10 +24,13 @@ void AppendField(QByteArray& out, const QString& field) {
     out += '"';
 }
 
-void AppendLine(QByteArray& out, const LedgerRow& row) {
-    for (std::size_t column = 0; column < row.size(); ++column) {
-        if (column > 0) out += ',';
-        AppendField(out, row[column]);
+// A line begins with what says which hand it is: the column's title on the
+// header line, the hand's number on a row's.
+void AppendLine(QByteArray& out, const QString& hand, const LedgerRow& row) {
+    AppendField(out, hand);
+    for (const QString& field : row) {
+        out += ',';
+        AppendField(out, field);
     }
     out += "\r\n";
 }
@@ -36,8 +39,8 @@ void AppendLine(QByteArray& out, const LedgerRow& row) {
 
 QByteArray LedgerCsv(const LedgerRow& headers, const LedgerRows& rows) {
     QByteArray out("\xEF\xBB\xBF");
-    AppendLine(out, headers);
-    for (int r = 0; r < rows.Count(); ++r) AppendLine(out, rows.Texts(r));
+    AppendLine(out, QStringLiteral("局"), headers);
+    for (int r = 0; r < rows.Count(); ++r) AppendLine(out, QString::number(r + 1), rows.Texts(r));
     return out;
 }
 

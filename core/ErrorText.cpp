@@ -34,4 +34,9 @@ QString ErrorMessageOf(const std::exception& error) {
     return QString::fromUtf8(error.what());
 }
 
+QString ErrorBoxText(const std::exception& error) {
+    const QString text = ErrorMessageOf(error);
+    return text.endsWith(u'。') ? text : text + u'.';
+}
+
 }  // namespace drevanto

@@ -31,7 +31,11 @@ public:
 // file can produce neither a giant nor a garbled message box.
 QString QuoteForMessage(const QString& text, int maxLength = 40);
 
-// The message of any exception as the error box shows it, its text whole.
+// The message of any exception, its text whole.
 QString ErrorMessageOf(const std::exception& error);
+
+// The message as the error box shows it: a full stop added, unless it is a
+// Chinese sentence that already ends in its own (。).
+QString ErrorBoxText(const std::exception& error);
 
 }  // namespace drevanto

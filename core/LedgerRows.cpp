@@ -72,6 +72,11 @@ std::optional<Money> LedgerRows::Amount(int row, int column) const {
     return cell.slot[std::size_t(column)];
 }
 
+bool LedgerRows::ReadsAsAmount(int row, int column) const {
+    return Amount(row, column) ||
+           ParseMoney(Text(row, column), QChar(rows_[std::size_t(row)].separator)).ok();
+}
+
 RunningTotals LedgerRows::Totals(int row) const {
     const auto read = [&](int column) {
         const std::optional<Money> amount = Amount(row, column);

@@ -65,11 +65,15 @@ struct LargeBlockAllocator {
         return static_cast<T*>(AllocateLargeBlock(n * sizeof(T)));
     }
     void deallocate(T* p, std::size_t n) noexcept {
-        if (n * sizeof(T) < kLargeBlockBytes) ::operator delete(p);
-        else FreeLargeBlock(p);
+        if (n * sizeof(T) < kLargeBlockBytes)
+            ::operator delete(p);
+        else
+            FreeLargeBlock(p);
     }
     template <typename U>
-    bool operator==(const LargeBlockAllocator<U>&) const { return true; }
+    bool operator==(const LargeBlockAllocator<U>&) const {
+        return true;
+    }
 };
 
 // The ledger's rows (index 0 is hand 1), kept small: a cell whose text is
@@ -88,6 +92,8 @@ public:
     // The amount of a cell, or nothing when its text is not one the program
     // writes (the text may still read as a number).
     std::optional<Money> Amount(int row, int column) const;
+    // Whether the cell reads as an amount, as Totals reads it.
+    bool ReadsAsAmount(int row, int column) const;
 
     // What a cell keeps when its text is the program's own: an amount (with
     // the row's separator), or for the outcome column a code 'B', 'P' or 'T'.

@@ -1,11 +1,17 @@
 #include "RecordFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -96,6 +102,31 @@ Place PlaceOfSection(const QString& name) {
     return Place{Place::Other, 0};
 }
 
+// A file open for reading through the system's own calls. A record named on
+// the command line is read before the toolkit has started, on a thread of
+// its own: whatever thread makes the first of the toolkit's objects becomes
+// its main thread, so the reading makes none (a QFile would be one).
+class PlainFile {
+public:
+    PlainFile(const QString& path, int descriptor) : path_(path), descriptor_(descriptor) {}
+    ~PlainFile() { ::close(descriptor_); }
+    PlainFile(const PlainFile&) = delete;
+    PlainFile& operator=(const PlainFile&) = delete;
+
+    const QString& Path() const { return path_; }
+    // Up to size bytes from offset on; 0 at the end, -1 on a failure.
+    qint64 ReadAt(qint64 offset, char* into, qint64 size) const {
+        for (;;) {
+            const ssize_t got = ::pread(descriptor_, into, std::size_t(size), off_t(offset));
+            if (got >= 0 || errno != EINTR) return qint64(got);
+        }
+    }
+
+private:
+    QString path_;
+    int descriptor_;
+};
+
 // Goes through the lines of a file, from memory or from disk in pieces,
 // telling each line with the section it lies in. onLine returns false to
 // stop early.
@@ -111,15 +142,17 @@ public:
     }
 
     // buffer is the caller's, so that walks of one file share its memory.
-    static bool OverFile(QFile& file, QByteArray& buffer, OnLine& onLine) {
+    static bool OverFile(const PlainFile& file, QByteArray& buffer, OnLine& onLine) {
         LineWalk walk(onLine);
         qsizetype kept = 0;  // bytes at the front of buffer not yet taken
         bool first = true;
         bool atEnd = false;
+        qint64 offset = 0;
         while (!atEnd && !walk.stopped_) {
             buffer.resize(kept + kChunk);
-            const qint64 got = file.read(buffer.data() + kept, kChunk);
-            if (got < 0) throw TextError(QStringLiteral("Unable to read ") + file.fileName());
+            const qint64 got = file.ReadAt(offset, buffer.data() + kept, kChunk);
+            if (got < 0) throw TextError(QStringLiteral("Unable to read ") + file.Path());
+            offset += got;
             atEnd = got == 0;
             const qsizetype filled = kept + qsizetype(got);
             qsizetype start = 0;
@@ -254,13 +287,18 @@ private:
 
 // Reads a record by walking the file twice: first for "General", which says
 // how many hands there are, then for the cells of those hands.
+// Nothing when the file has neither "General" nor a column section: then it
+// holds no record at all.
 template <typename Walk>
-GameRecord ReadRecordBy(const Walk& walk, QChar decimalSeparator) {
+std::optional<GameRecord> ReadRecordBy(const Walk& walk, QChar decimalSeparator) {
     GeneralValues general;
+    bool recordSection = false;
     auto takeGeneral = [&](const Place& place, IniLineKind kind, QByteArrayView line) {
+        if (place.kind == Place::General || place.kind == Place::Column) recordSection = true;
         return general.Take(place, kind, line);
     };
     walk(takeGeneral);
+    if (!recordSection) return std::nullopt;
     GameRecord record;
     record.OpenProfit = ReadAmount(Big5ToString(general.values[KeyOpenProfit]), decimalSeparator);
     record.OpenTax = ReadAmount(Big5ToString(general.values[KeyOpenTax]), decimalSeparator);
@@ -409,9 +447,10 @@ bool WriteRecordFile(QIODevice& device, const GameRecord& record, QByteArrayView
 }  // namespace
 
 GameRecord RecordFromBytes(const QByteArray& bytes, QChar decimalSeparator) {
-    return ReadRecordBy(
+    std::optional<GameRecord> record = ReadRecordBy(
         [&](auto& onLine) { LineWalk<std::remove_reference_t<decltype(onLine)>>::OverBytes(bytes, onLine); },
         decimalSeparator);
+    return record ? std::move(*record) : GameRecord{};
 }
 
 bool WriteRecordTo(QIODevice& device, const GameRecord& record, QChar decimalSeparator) {
@@ -448,26 +487,29 @@ void SaveRecordFile(const QString& path, const GameRecord& record, QChar decimal
 }
 
 GameRecord LoadRecordFile(const QString& path, QChar decimalSeparator) {
-    const QFileInfo info(path);
     const auto unreadable = [&] { return TextError(QStringLiteral("Unable to read ") + path); };
-    if (!info.exists()) {
+    const QByteArray name = QFile::encodeName(path);
+    // not blocking, so that a pipe is refused below rather than waited on
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) {
+        struct stat info {};
         // a link that leads round in a circle is there, and cannot be read
-        if (info.isSymLink() && PathLeadsRoundInACircle(path)) throw unreadable();
+        if (::stat(name.constData(), &info) == 0 || errno == ELOOP) throw unreadable();
         return GameRecord{};
     }
-    QFile file(path);
-    if (!info.isFile() || info.size() > kMostFileBytes || !file.open(QIODevice::ReadOnly)) {
-        if (!QFile::exists(path)) return GameRecord{};
+    const PlainFile file(path, descriptor);
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMostFileBytes)
         throw unreadable();
-    }
     QByteArray buffer;
     buffer.reserve(kChunk + kChunk / 8);  // a piece and the start of a line it cut
-    return ReadRecordBy(
+    std::optional<GameRecord> record = ReadRecordBy(
         [&](auto& onLine) {
-            if (!file.seek(0)) throw unreadable();
             LineWalk<std::remove_reference_t<decltype(onLine)>>::OverFile(file, buffer, onLine);
         },
         decimalSeparator);
+    if (!record) throw TextError(QStringLiteral("「%1」不是牌局紀錄檔。").arg(path));
+    return std::move(*record);
 }
 
 }  // namespace drevanto

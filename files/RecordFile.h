@@ -24,7 +24,8 @@ namespace drevanto {
 //   throws TextError "Invalid floating point operation".
 // The file is read in pieces, twice ("General" first), never held whole.
 
-// The record that a record file of these bytes holds.
+// The record that a record file of these bytes holds; bytes with no section
+// of a record give the empty record (the journal keeps whole records only).
 GameRecord RecordFromBytes(const QByteArray& bytes, QChar decimalSeparator);
 
 // The bytes of the record file that saving the record over a file of the
@@ -46,7 +47,10 @@ void SaveRecordFile(const QString& path, const GameRecord& record, QChar decimal
 // Loads the record of the file at path; a file that does not exist gives the
 // empty record (a link that leads round in a circle does exist). Throws
 // TextError "Unable to read <path>" for a file that exists but cannot be
-// read, and the errors of reading a record above.
+// read, TextError "「<path>」不是牌局紀錄檔。" for one with neither "General"
+// nor a column section (random bytes, plain text, an empty file: nothing
+// there is a record), and the errors of reading a record above. Makes none
+// of the toolkit's objects, so it may run before the toolkit has started.
 GameRecord LoadRecordFile(const QString& path, QChar decimalSeparator);
 
 }  // namespace drevanto

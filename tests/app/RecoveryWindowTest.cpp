@@ -138,29 +138,60 @@ TEST_F(RecoveryWindowTest, TheOfferStandsWhileTheNewGameGoesOn) {
     EXPECT_FALSE(form->InTrialMode());
 }
 
-// The strip lies over the main road's picture: no control moves or changes
-// size while it shows.
-TEST_F(RecoveryWindowTest, TheStripTakesNoRoomFromTheLayout) {
+// Where each control of the window lies, in the window's own coordinates,
+// leaving out the strip and what it holds and the insides of the main road's
+// scroll box.
+std::vector<std::pair<QString, QRect>> Places(TMainForm& form) {
+    std::vector<std::pair<QString, QRect>> places;
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+        if (control == form.Controls().RecoveryStripMain || form.Controls().RecoveryStripMain->isAncestorOf(control) ||
+            form.Controls().ImageMainRoad->isAncestorOf(control))
+            continue;
+        places.emplace_back(control->objectName(),
+                            QRect(control->mapTo(&form, QPoint(0, 0)), control->size()));
+    }
+    return places;
+}
+
+QRect PlaceIn(TMainForm& form, QWidget* control) {
+    return QRect(control->mapTo(&form, QPoint(0, 0)), control->size());
+}
+
+// While the strip shows it takes room of its own at the top of the main
+// road's panel: the picture gives up that height, so its first row is never
+// covered, and gets it back when the strip goes; nothing else moves.
+TEST_F(RecoveryWindowTest, TheStripTakesRoomOfItsOwnFromTheMainRoad) {
     form->show();
     QApplication::processEvents();
-    std::vector<QRect> places;
-    for (QWidget* control : form->findChildren<QWidget*>())
-        if (control != form->Controls().RecoveryStripMain && !form->Controls().RecoveryStripMain->isAncestorOf(control))
-            places.push_back(control->geometry());
+    const auto before = Places(*form);
+    const QRect picture = PlaceIn(*form, form->Controls().ImageMainRoad);
+    EXPECT_EQ(picture, QRect(1, 1, 756, 175));  // where the main road has always been
     Hand('B');
     Restart();
     form->show();
     QApplication::processEvents();
     ASSERT_TRUE(Offered());
-    std::vector<QRect> now;
-    for (QWidget* control : form->findChildren<QWidget*>())
-        if (control != form->Controls().RecoveryStripMain && !form->Controls().RecoveryStripMain->isAncestorOf(control))
-            now.push_back(control->geometry());
-    EXPECT_EQ(now, places);
-    const QRect strip = form->Controls().RecoveryStripMain->geometry();
-    const QRect picture(form->Controls().ImageMainRoad->mapTo(form.get(), QPoint(0, 0)), form->Controls().ImageMainRoad->size());
-    EXPECT_TRUE(picture.contains(strip));
+
+    const QRect strip = PlaceIn(*form, form->Controls().RecoveryStripMain);
+    const QRect shrunk = PlaceIn(*form, form->Controls().ImageMainRoad);
+    EXPECT_GT(strip.height(), 10);
     EXPECT_EQ(strip.top(), picture.top());
+    EXPECT_EQ(strip.left(), picture.left());
+    EXPECT_EQ(strip.width(), picture.width());
+    EXPECT_EQ(shrunk,
+              QRect(picture.left(), strip.bottom() + 1, picture.width(), picture.height() - strip.height()));
+    auto others = Places(*form);
+    auto expected = before;
+    const auto isPicture = [](const std::pair<QString, QRect>& place) {
+        return place.first == "ImageMainRoad";
+    };
+    std::erase_if(others, isPicture);
+    std::erase_if(expected, isPicture);
+    EXPECT_EQ(others, expected);
+
+    form->Controls().RecoveryStripMain->DiscardButton()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(Places(*form), before);
 }
 
 TEST_F(RecoveryWindowTest, AJournalFolderThatCannotBeUsedIsSaidOnceAndTheWindowWorksOn) {
