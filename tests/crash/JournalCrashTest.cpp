@@ -154,8 +154,8 @@ TEST_P(JournalCrash, AKilledProgramLosesAtMostTheChangeUnderWay) {
     for (int i = 0; i < kTogether; ++i) smallRuns.push_back(timing(1 + i, false));
     for (int i = 1; i < kTogether; ++i) bigRuns.push_back(timing(1 + kTogether + i, false));
     const std::vector<int> smallSpans = MillisecondsToFinish(smallRuns);
-    const int smallSpan = *std::max_element(smallSpans.begin(), smallSpans.end());
-    const int bigSpan = MillisecondsToFinish(bigRuns).front();
+    int smallSpan = *std::max_element(smallSpans.begin(), smallSpans.end());
+    int bigSpan = MillisecondsToFinish(bigRuns).front();
     std::mt19937 random(20261216u + unsigned(shard));
     const int first = shard * kRounds / kShards, end = (shard + 1) * kRounds / kShards;
     int recovered = 0;
@@ -224,6 +224,15 @@ TEST_P(JournalCrash, AKilledProgramLosesAtMostTheChangeUnderWay) {
             ASSERT_TRUE(atLast || withTheNext) << "changes done: " << done;
             ++recovered;
             QDir(run.folder).removeRecursively();
+        }
+        // A machine that grew busier since the spans were measured starts its
+        // drivers more slowly: a driver killed late in its span before it had
+        // made a change says the span is too short now, and it grows. A span
+        // too long only kills some drivers after their last change, which a
+        // driver waits out.
+        for (const KilledRun& run : runs) {
+            int& span = run.withBig ? bigSpan : smallSpan;
+            if (run.done <= 0 && run.waitMs >= span / 2) span = std::min(span * 3 / 2, 600000);
         }
     }
     RecordProperty("Recovered", recovered);
