@@ -178,10 +178,8 @@ bool TMainForm::Bet(char result, bool trial) {
     if (trial) {
         session_.TryHand(result, stakes, separator);
     } else {
-        journal_->BeforeChange(session_);
-        session_.RecordHand(result, stakes, separator);
-        journal_->HandRecorded(session_, result, stakes, separator);
-        ShowJournalState();
+        Journaled([&] { session_.RecordHand(result, stakes, separator); },
+                  [&] { journal_->HandRecorded(session_, result, stakes, separator); });
     }
     GetDataFromGrid();
     if (result == 'T') {
@@ -192,6 +190,16 @@ bool TMainForm::Bet(char result, bool trial) {
     }
     for (QComboBox* box : {ComboBoxBetBanker, ComboBoxBetPlayer, ComboBoxBetTie}) box->setEditText(QString());
     return true;
+}
+
+// Every change of the game the journal keeps goes through here: the game as
+// it was is in the journal before it changes, the change's entry follows the
+// change, and the strip says how the journal fares.
+void TMainForm::Journaled(const std::function<void()>& change, const std::function<void()>& entry) {
+    journal_->BeforeChange(session_);
+    change();
+    entry();
+    ShowJournalState();
 }
 
 // Every change of the outcome sequence but a new hand ends with this.
@@ -206,19 +214,13 @@ void TMainForm::Refresh() {
 void TMainForm::ButtonBackClick() {
     if (!session_.CanStepBack()) return;
     if (session_.StepBackAsks() && !prompter_->AskYesNo(QStringLiteral("確定再回一步?"))) return;
-    journal_->BeforeChange(session_);
-    session_.StepBack();
-    journal_->SteppedBack(session_);
-    ShowJournalState();
+    Journaled([&] { session_.StepBack(); }, [&] { journal_->SteppedBack(session_); });
     Refresh();
 }
 
 void TMainForm::ButtonClearClick() {
     if (!prompter_->AskYesNo(QStringLiteral("確定清除所有資料?"))) return;
-    journal_->BeforeChange(session_);
-    session_.ClearCarrying(CurrentGridRow() - 1);
-    journal_->Replaced(session_);
-    ShowJournalState();
+    Journaled([&] { session_.ClearCarrying(CurrentGridRow() - 1); }, [&] { journal_->Replaced(session_); });
     Refresh();
 }
 

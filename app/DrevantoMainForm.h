@@ -241,6 +241,7 @@ private:
     void Guarded(void (TMainForm::*handler)());
     void GuardedCall(const std::function<void()>& step);
 
+    void Journaled(const std::function<void()>& change, const std::function<void()>& entry);
     void ShowTrialMode();
     bool ReadStakes(Stakes& stakes);
     void ShowTotals();
