@@ -32,6 +32,8 @@ public:
     bool Take(Rank rank);
     bool Return(Rank rank);
 
+    bool operator==(const Shoe&) const = default;
+
 private:
     int decks_;
     RankCounts left_{};
