@@ -22,8 +22,8 @@
 #include "ErrorText.h"
 #include "Exports.h"
 #include "FileDialogs.h"
-#include "PrintDialog.h"
 #include "PendingRecord.h"
+#include "PrintDialog.h"
 #include "PrintSheet.h"
 #include "RecordFile.h"
 #include "RecoveryJournal.h"
@@ -72,6 +72,8 @@ void TMainForm::LoadSettings() {
     const Settings settings = ReadSettings(services_.settingsPath);
     RoadPalette = settings.palette;
     SetPresetLists(settings.betBanker, settings.betPlayer, settings.betTie);
+    chosenDecks_ = ReadShoeDecks(services_.settingsPath);
+    session_.ChangeDecks(chosenDecks_);  // a shoe no card has left yet
 }
 
 void TMainForm::SetPresetLists(const QStringList& banker, const QStringList& player, const QStringList& tie) {
@@ -164,6 +166,9 @@ bool TMainForm::ReadStakes(Stakes& stakes) {
 }
 
 bool TMainForm::Bet(char result, bool trial) {
+    // Whole cards that give another outcome refuse the button first.
+    const HandAsDealt dealt = entry_.ForRecord();
+    session_.CheckHand(result, dealt);
     Stakes stakes;
     if (!ReadStakes(stakes)) return false;
     const QChar separator = SystemDecimalSeparator();
@@ -172,13 +177,18 @@ bool TMainForm::Bet(char result, bool trial) {
     // The game reads and checks the running totals before it changes: a
     // damaged total from a record file refuses the hand as a whole. A trial
     // hand is never journaled: it is taken away again.
+    // A trial hand takes the cards entered and leaves them entered for the
+    // real hand after it.
     if (trial) {
-        session_.TryHand(result, stakes, separator);
+        session_.TryHand(result, stakes, separator, dealt);
     } else {
         journal_->BeforeChange(session_);
-        session_.RecordHand(result, stakes, separator);
+        session_.RecordHand(result, stakes, separator, dealt);
+        // JOURNAL GAP: the hand's marks and cards are not journaled yet.
         journal_->HandRecorded(session_, result, stakes, separator);
+        entry_.Clear();
     }
+    emit EntryChanged(QString());
     GetDataFromGrid();
     if (result == 'T') {
         DrawMainRoad();  // a tie cannot change a derived road
@@ -206,6 +216,7 @@ void TMainForm::ButtonBackClick() {
     session_.StepBack();
     journal_->SteppedBack(session_);
     Refresh();
+    emit EntryChanged(QString());
 }
 
 void TMainForm::ButtonClearClick() {
@@ -214,6 +225,7 @@ void TMainForm::ButtonClearClick() {
     session_.ClearCarrying(CurrentGridRow() - 1);
     journal_->Replaced(session_);
     Refresh();
+    emit EntryChanged(QString());
 }
 
 void TMainForm::TryBet(char result) {
@@ -228,6 +240,7 @@ void TMainForm::ButtonTryFinishClick() {
     session_.FinishTrial();
     Refresh();
     ShowTrialMode();
+    emit EntryChanged(QString());
 }
 
 void TMainForm::ShowTrialMode() {
@@ -237,6 +250,63 @@ void TMainForm::ShowTrialMode() {
     for (QWidget* control : normalModeOnly) control->setEnabled(!on);
     ButtonTryFinish->setEnabled(on);
     ActionBack->setEnabled(!on);  // Alt+Backspace steps back in normal mode only
+}
+
+// ---------------------------------------------------------------- the hand as dealt
+
+void TMainForm::EnterCard(Rank card) { emit EntryChanged(entry_.Enter(card, session_.CurrentShoe())); }
+
+void TMainForm::TakeBackCard() {
+    entry_.TakeBack();
+    emit EntryChanged(QString());
+}
+
+void TMainForm::ToggleMark(HandMarks mark) {
+    entry_.Toggle(mark);
+    emit EntryChanged(QString());
+}
+
+void TMainForm::PressCardsOutcome() {
+    const char outcome = entry_.Outcome();
+    if (outcome == 0) {
+        emit EntryChanged(QStringLiteral("這手牌還沒有發完"));
+        return;
+    }
+    QPushButton* button = outcome == kBankerCode ? ButtonBanker
+                          : outcome == kTieCode  ? ButtonTie
+                                                 : ButtonPlayer;
+    button->click();
+}
+
+void TMainForm::BurnCard(Rank card) {
+    // JOURNAL GAP: burned cards, a new shoe and the decks are not journaled yet.
+    session_.Burn(card);
+    emit EntryChanged(QString());
+}
+
+void TMainForm::ReturnBurnedCard() {
+    session_.ReturnBurned();
+    emit EntryChanged(QString());
+}
+
+void TMainForm::NewShoe(int decks) {
+    const Shoe& shoe = session_.CurrentShoe();
+    if (shoe != Shoe(shoe.Decks()) && !prompter_->AskYesNo(QStringLiteral("確定換新牌靴?"))) return;
+    session_.NewShoe(decks);
+    entry_.Clear();
+    DrawMainRoad();
+    emit EntryChanged(QString());
+}
+
+// The decks are kept for the next run; a shoe no card has left yet takes
+// them at once, any other the next new shoe.
+void TMainForm::ChooseDecks(int decks) {
+    chosenDecks_ = decks;
+    WithClosingSteps([&] { WriteShoeDecks(services_.settingsPath, services_.settingsName, decks); },
+                     [&] {
+                         session_.ChangeDecks(decks);
+                         emit EntryChanged(QString());
+                     });
 }
 
 // ---------------------------------------------------------------- roads
@@ -307,7 +377,8 @@ void TMainForm::AdoptOpened(PreparedGame&& game) {
 // All that could fail for want of memory was made beside the game on show.
 void TMainForm::PutInPlace(PreparedGame&& game) {
     session_.Adopt(std::move(game.session));
-    const std::array<RoadImage*, 4> images = {ImageMainRoad, ImageBigEyeRoad, ImageSmallRoad, ImageCockroachRoad};
+    const std::array<RoadImage*, 4> images = {ImageMainRoad, ImageBigEyeRoad, ImageSmallRoad,
+                                              ImageCockroachRoad};
     for (std::size_t i = 0; i < images.size(); ++i) images[i]->RoadReplaced(std::move(game.layouts[i]));
     emit GameReplaced();
     ledger_->Reset();
@@ -356,7 +427,8 @@ void TMainForm::OpenNamedRecord(const QString& name) {
 void TMainForm::OfferRecovery() {
     if (!journal_->Problem().isEmpty()) {
         if (!services_.dataFolder.isEmpty())
-            RecoveryStripMain->Notice(QStringLiteral("恢復紀錄無法保存（%1），本次不保留未存檔的牌局").arg(journal_->Problem()));
+            RecoveryStripMain->Notice(
+                QStringLiteral("恢復紀錄無法保存（%1），本次不保留未存檔的牌局").arg(journal_->Problem()));
         return;
     }
     std::optional<RecoveryJournal::Orphan> orphan = journal_->TakeOrphan();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <array>
 #include <functional>
 
 class QAction;
@@ -12,6 +13,7 @@ namespace drevanto {
 class BeadPlateWindow;
 class FileDialogs;
 class ProfitCurveWindow;
+class ShoeWindow;
 class TMainForm;
 
 // The views of the game beside the main window: the bead plate (Ctrl+1, or
@@ -19,6 +21,11 @@ class TMainForm;
 // "淨利走勢圖…" on the ledger's menu). Each window is made the first time
 // it is asked for and follows the game from then on; closing it only hides
 // it. Each one's menu saves or copies it as PNG.
+//
+// The shoe window (Ctrl+3, or "牌靴…" on the main road's menu) takes the cards
+// of the hand being dealt; the three mark toggles (莊對 Alt+Z, 閒對 Alt+X,
+// 天牌 Alt+N) arm a mark for the next hand from either window, and arming
+// one shows the shoe window, where the armed marks are in view.
 class GameViews : public QObject {
     Q_OBJECT
 public:
@@ -30,12 +37,16 @@ public:
     // The windows, made when first asked for.
     BeadPlateWindow* BeadPlate();
     ProfitCurveWindow* ProfitCurve();
+    ShoeWindow* Shoe();
 
     QAction* ActionBeadPlate;
     QAction* ActionProfitCurve;
+    QAction* ActionShoe;
+    std::array<QAction*, 3> MarkToggles;  // Banker pair, Player pair, natural
 
 private:
     void ShowView(QWidget* window);
+    void ShowEntry();
     void AddPictureMenu(QWidget* window, const std::function<QImage()>& picture);
 
     TMainForm& form_;
@@ -43,6 +54,7 @@ private:
     Guard guarded_;
     BeadPlateWindow* beadPlate_ = nullptr;
     ProfitCurveWindow* profitCurve_ = nullptr;
+    ShoeWindow* shoe_ = nullptr;
 };
 
 }  // namespace drevanto

@@ -19,13 +19,11 @@ HandMarks MarksOf(const DealtHand& dealt) {
                                   (dealt.PlayerPair() ? kPlayerPair : 0) | (dealt.Natural() ? kNatural : 0));
 }
 
-QString CardText(Rank card) { return QString(QChar::fromLatin1(RankKey(card))); }
-
 // The shoe after the hand's cards are taken from it, or a TextError naming
 // the first card it no longer holds.
 Shoe TakenFrom(Shoe shoe, const std::vector<Rank>& cards) {
     for (const Rank card : cards)
-        if (!shoe.Take(card)) throw TextError(QStringLiteral("牌靴裡已沒有 %1 可發").arg(CardText(card)));
+        if (!shoe.Take(card)) throw TextError(NoCardLeftText(card));
     return shoe;
 }
 
@@ -52,6 +50,10 @@ void RoomForOne(Container& container) {
 }
 
 }  // namespace
+
+QString NoCardLeftText(Rank card) {
+    return QStringLiteral("牌靴裡已沒有 %1 可發").arg(QChar::fromLatin1(RankKey(card)));
+}
 
 std::optional<Money> GameSession::OpenNet() const {
     try {
@@ -212,6 +214,12 @@ bool GameSession::ReturnBurned() {
     record_.CurrentShoe.Return(record_.Burned.back());
     record_.Burned.pop_back();
     return true;
+}
+
+void GameSession::CheckHand(char result, const HandAsDealt& dealt) const {
+    if (dealt.cards.empty()) return;
+    CheckedHand(result, dealt.cards);
+    TakenFrom(record_.CurrentShoe, dealt.cards);
 }
 
 GameSession::Prepared GameSession::Prepare(GameRecord record) {

@@ -19,6 +19,9 @@ struct HandAsDealt {
     std::vector<Rank> cards;
 };
 
+// The message of a card the shoe no longer holds.
+QString NoCardLeftText(Rank card);
+
 // The game as one value: the record (carried totals, outcome and win/lose
 // sequences, ledger rows), the derived roads, the count of step-backs made
 // one after another, and whether a trial hand is standing. Every operation
@@ -60,6 +63,9 @@ public:
     // outcome where it differs) and the game is unchanged. A hand without
     // cards keeps the marks it was given and leaves the shoe as it is.
     void RecordHand(char result, const Stakes& stakes, QChar decimalSeparator, const HandAsDealt& dealt = {});
+    // The check of the hand's cards RecordHand makes, made alone: throws its
+    // TextError, changes nothing.
+    void CheckHand(char result, const HandAsDealt& dealt) const;
 
     // The shoe: its number, the cards it has left, the cards burned from it.
     int ShoeNumber() const { return record_.ShoeNumber(); }

@@ -38,6 +38,17 @@ void OutcomeCounts::AddMarks(HandMarks marks, int change) {
     if (marks & kNatural) naturals += change;
 }
 
+QString MarkCountsText(const OutcomeCounts& counts) {
+    if (counts.bankerPairs == 0 && counts.playerPairs == 0 && counts.naturals == 0) return {};
+    return QStringLiteral("%1 %2 %3 %4 %5 %6")
+        .arg(MarkLabel(kBankerPair))
+        .arg(counts.bankerPairs)
+        .arg(MarkLabel(kPlayerPair))
+        .arg(counts.playerPairs)
+        .arg(MarkLabel(kNatural))
+        .arg(counts.naturals);
+}
+
 OutcomeCounts CountOutcomes(std::string_view mainRoad, std::string_view marks) {
     OutcomeCounts counts;
     for (const char code : mainRoad) counts.Add(code);

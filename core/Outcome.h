@@ -71,6 +71,10 @@ struct OutcomeCounts {
     bool operator==(const OutcomeCounts&) const = default;
 };
 
+// "莊對 n 閒對 n 天牌 n" for a game with any marked hand; an empty text for a
+// game without, whose counts read as they always have.
+QString MarkCountsText(const OutcomeCounts& counts);
+
 // The counts of a main road; marks[i] belongs to hand i, a hand past the
 // end of marks has none.
 OutcomeCounts CountOutcomes(std::string_view mainRoad, std::string_view marks = {});

@@ -6,6 +6,7 @@
 
 #include "ErrorText.h"
 #include "GameSession.h"
+#include "HandEntry.h"
 
 namespace drevanto {
 namespace {
@@ -189,6 +190,36 @@ TEST(HandsAsDealtTest, HandsWithoutMarksKeepNoSideTables) {
     game.RecordHand('B', kNoStakes, kPoint, {kNatural, {}});
     EXPECT_EQ(game.Record().Marks, std::string(5, '\0') + "\x04");
     EXPECT_TRUE(game.Record().Cards.empty());
+}
+
+// The entry refuses what the rules do not deal and what the shoe lacks, and
+// hands the game cards only once they are whole.
+TEST(HandEntryTest, RefusesCardsAndGivesWholeHandsOnly) {
+    Shoe shoe(1);
+    for (int i = 0; i < 3; ++i) shoe.Take(Rank::Nine);
+    HandEntry entry;
+    entry.Toggle(kNatural);
+    EXPECT_EQ(entry.Enter(Rank::Nine, shoe), QString());
+    EXPECT_EQ(entry.Enter(Rank::Nine, shoe), QStringLiteral("牌靴裡已沒有 9 可發"));
+    EXPECT_EQ(entry.Enter(Rank::King, shoe), QString());
+    EXPECT_EQ(entry.ForRecord().cards, std::vector<Rank>{});  // not whole: the marks alone
+    EXPECT_EQ(entry.ForRecord().marks, kNatural);
+    EXPECT_EQ(entry.Outcome(), 0);
+    for (const Rank card : Cards("TQ")) EXPECT_EQ(entry.Enter(card, shoe), QString());
+    EXPECT_EQ(entry.Outcome(), 'P');
+    EXPECT_EQ(entry.ForRecord().cards, Cards("9KTQ"));
+    EXPECT_EQ(entry.Enter(Rank::Two, shoe), QStringLiteral("已有天牌，不再補牌"));
+    entry.Clear();
+    EXPECT_EQ(entry.Armed(), 0);
+    EXPECT_TRUE(entry.Hand().Cards().empty());
+}
+
+TEST(HandsAsDealtTest, MarkCountsAreShownOnlyForAGameWithMarks) {
+    GameSession game;
+    game.RecordHand('B', kNoStakes, kPoint);
+    EXPECT_EQ(MarkCountsText(game.Counts()), QString());
+    game.RecordHand('T', kNoStakes, kPoint, WithCards("9494"));
+    EXPECT_EQ(MarkCountsText(game.Counts()), QStringLiteral("莊對 1 閒對 1 天牌 1"));
 }
 
 }  // namespace

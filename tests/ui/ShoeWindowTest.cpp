@@ -1,0 +1,125 @@
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include "GameViews.h"
+#include "MainFormFixture.h"
+#include "SettingsFile.h"
+#include "ShoeWindow.h"
+
+namespace drevanto {
+namespace {
+
+class ShoeWindowTest : public MainFormTest {
+protected:
+    ShoeWindow* OpenShoe() {
+        form->Views->ActionShoe->trigger();
+        QApplication::processEvents();
+        return form->Views->Shoe();
+    }
+    // Types the keys into the shoe window, as a user at the keyboard does.
+    static void Type(ShoeWindow* window, const char* keys) {
+        QTest::keyClicks(window, QString::fromLatin1(keys));
+    }
+    std::string LastRoad() const { return form->Session().MainRoad(); }
+};
+
+// A hand typed in dealing order and Enter: the cards' outcome is recorded
+// through the usual path (its confirmation asked), with its cards and marks,
+// and the entry starts afresh.
+TEST_F(ShoeWindowTest, AHandTypedAndEnterRecordsTheCardsOutcome) {
+    ShoeWindow* shoe = OpenShoe();
+    Type(shoe, "3k2K57");
+    EXPECT_EQ(shoe->PlayerCards->text(), QStringLiteral("閒：3 2 5　（0點）"));
+    EXPECT_EQ(shoe->BankerCards->text(), QStringLiteral("莊：K K 7　（7點）"));
+    EXPECT_EQ(shoe->Result->text(), QStringLiteral("莊贏　莊對　（Enter 記錄）"));
+    Stakes(QStringLiteral("100"));
+    QTest::keyClick(shoe, Qt::Key_Return);
+    EXPECT_EQ(prompter.questions.size(), 1);
+    EXPECT_EQ(LastRoad(), "B");
+    const GameRecord record = form->Snapshot();
+    EXPECT_EQ(record.MarksOf(0), kBankerPair);
+    ASSERT_NE(record.CardsOf(0), nullptr);
+    EXPECT_EQ(record.CurrentShoe.TotalLeft(), 410);
+    EXPECT_TRUE(form->Entry().Hand().Cards().empty());
+    EXPECT_EQ(shoe->Left->text().left(9), QStringLiteral("剩餘 410 張　"));
+}
+
+// A button that disagrees with whole cards is refused, naming the cards'
+// outcome, before anything is asked; incomplete cards block nothing.
+TEST_F(ShoeWindowTest, ADisagreeingButtonIsRefusedAndIncompleteCardsBlockNothing) {
+    ShoeWindow* shoe = OpenShoe();
+    Type(shoe, "6T2K");
+    form->ButtonBanker->click();
+    EXPECT_EQ(prompter.errors, QStringList{QStringLiteral("這手牌的結果是閒，不能記為莊.")});
+    EXPECT_TRUE(prompter.questions.isEmpty());
+    EXPECT_EQ(LastRoad(), "");
+    QTest::keyClick(shoe, Qt::Key_Backspace);
+    QTest::keyClick(shoe, Qt::Key_Backspace);
+    form->ButtonBanker->click();  // two cards: recorded without them
+    EXPECT_EQ(LastRoad(), "B");
+    EXPECT_TRUE(form->Snapshot().Cards.empty());
+    EXPECT_EQ(form->Session().CurrentShoe(), Shoe());
+}
+
+TEST_F(ShoeWindowTest, CardsTheRulesDoNotDealAreRefusedWithTheirReason) {
+    ShoeWindow* shoe = OpenShoe();
+    Type(shoe, "6T2K3");
+    EXPECT_EQ(shoe->Refusal->text(), QStringLiteral("已有天牌，不再補牌"));
+    EXPECT_EQ(form->Entry().Hand().Cards().size(), 4u);
+    QTest::keyClick(shoe, Qt::Key_Backspace);
+    Type(shoe, "Q");  // Player 6, Banker 0: the Player stands, the Banker draws
+    EXPECT_EQ(form->Entry().Hand().Cards().size(), 4u);
+    Type(shoe, "7");
+    EXPECT_EQ(shoe->Refusal->text(), QString());
+    Type(shoe, "9");
+    EXPECT_EQ(shoe->Refusal->text(), QStringLiteral("這手牌已發完"));
+}
+
+// Each toggle arms its mark for the next hand, shows it, and is cleared once
+// the hand is recorded; the shortcut arms it from the main window.
+TEST_F(ShoeWindowTest, MarkTogglesArmTheNextHandAndClearAfterIt) {
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form.get(), Qt::Key_X, Qt::AltModifier);
+    ShoeWindow* shoe = form->Views->Shoe();
+    EXPECT_TRUE(shoe->isVisible());
+    EXPECT_EQ(shoe->Armed->text(), QStringLiteral("下一手已選：閒對"));
+    form->Views->MarkToggles[2]->trigger();
+    EXPECT_TRUE(form->Views->MarkToggles[1]->isChecked());
+    EXPECT_EQ(shoe->Armed->text(), QStringLiteral("下一手已選：閒對、天牌"));
+    Hand('P');
+    EXPECT_EQ(form->Snapshot().MarksOf(0), kPlayerPair | kNatural);
+    EXPECT_EQ(form->Session().Counts().playerPairs, 1);
+    EXPECT_FALSE(form->Views->MarkToggles[1]->isChecked());
+    EXPECT_EQ(shoe->Armed->text(), QStringLiteral("下一手未選標記"));
+}
+
+// The deck count is kept in the settings file; a new shoe is full, numbered
+// one more; burned cards leave it.
+TEST_F(ShoeWindowTest, DecksNewShoeAndBurnedCards) {
+    ShoeWindow* shoe = OpenShoe();
+    shoe->Decks->setValue(2);
+    EXPECT_EQ(ReadShoeDecks(SettingsPath()), 2);
+    EXPECT_EQ(form->Session().CurrentShoe().TotalLeft(), 104);
+    shoe->BurnButton->click();
+    Type(shoe, "a");
+    EXPECT_EQ(shoe->BurnedCards->text(), QStringLiteral("燒牌：A"));
+    EXPECT_EQ(form->Session().CurrentShoe().Left(Rank::Ace), 7);
+    shoe->BurnButton->click();
+    shoe->Decks->setValue(1);  // cards have left: the next shoe takes it
+    EXPECT_EQ(form->Session().CurrentShoe().Decks(), 2);
+    shoe->NewShoeButton->click();
+    EXPECT_EQ(prompter.questions, QStringList{QStringLiteral("確定換新牌靴?")});
+    EXPECT_EQ(form->Session().CurrentShoe(), Shoe(1));
+    EXPECT_EQ(shoe->ShoeNumber->text(), QStringLiteral("第 2 靴"));
+    CreateForm();  // the next run
+    EXPECT_EQ(form->ChosenDecks(), 1);
+    EXPECT_EQ(form->Session().CurrentShoe(), Shoe(1));
+}
+
+}  // namespace
+}  // namespace drevanto
