@@ -396,7 +396,12 @@ void TMainForm::ButtonSaveClick() {
 
 void TMainForm::ButtonLoadClick() {
     const std::optional<QString> path = services_.fileDialogs->OpenRecordPath(this);
-    if (path) LoadRecord([&] { return PrepareGame(LoadRecordFile(*path, SystemDecimalSeparator())); });
+    if (!path) return;
+    int setAside = 0;
+    LoadRecord([&] { return PrepareGame(LoadRecordFile(*path, SystemDecimalSeparator(), &setAside)); });
+    if (setAside > 0)
+        prompter_->ShowMessage(
+            QStringLiteral("牌靴資料有 %1 項與牌局不符，已略去；牌局與帳目照檔案開啟").arg(setAside));
 }
 
 // The whole file is read and checked before the record is replaced in one

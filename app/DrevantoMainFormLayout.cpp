@@ -199,6 +199,7 @@ void TMainForm::BuildRoadPanels() {
     ImageMainRoad = new RoadImage(1500, 800);
     ImageMainRoad->setObjectName(QStringLiteral("ImageMainRoad"));
     ImageMainRoad->SetRoad(session_.MainRoad(), &session_.WinLose());
+    ImageMainRoad->SetMarks(&session_.Record().Marks);
     ScrollBoxMainRoad = ImageMainRoad;
     mainPanel->Place(ScrollBoxMainRoad, QRect(1, 1, 756, 175), AnchorAll);
     LabelMainRoad = NewRoadLabel(QStringLiteral("大路"));

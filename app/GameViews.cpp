@@ -5,6 +5,7 @@
 #include <QTableView>
 
 #include "BeadPlateWindow.h"
+#include "CsvText.h"
 #include "DrevantoMainForm.h"
 #include "Exports.h"
 #include "FileDialogs.h"
@@ -77,6 +78,7 @@ BeadPlateWindow* GameViews::BeadPlate() {
         connect(&form_, &TMainForm::GameShown, beadPlate_, &BeadPlateWindow::GameChanged);
         connect(&form_, &TMainForm::GameReplaced, beadPlate_, &BeadPlateWindow::GameReplaced);
         AddPictureMenu(beadPlate_, [this] { return beadPlate_->Picture(); });
+        AddShoeExport(beadPlate_);
     }
     return beadPlate_;
 }
@@ -97,6 +99,8 @@ ShoeWindow* GameViews::Shoe() {
         shoe_ = new ShoeWindow(form_.Session(), form_.Entry(), form_.ChosenDecks(), &form_);
         shoe_->setFont(form_.font());
         shoe_->AddMarkToggles(MarkToggles);
+        AddShoeExport(shoe_);
+        shoe_->setContextMenuPolicy(Qt::ActionsContextMenu);
         TMainForm* form = &form_;
         const auto guarded = [this](const std::function<void()>& step) { guarded_(step); };
         connect(form, &TMainForm::GameShown, shoe_, [this] { shoe_->Show(); });
@@ -129,6 +133,18 @@ void GameViews::ShowView(QWidget* window) {
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void GameViews::AddShoeExport(QWidget* window) {
+    auto* exportShoe = new QAction(QStringLiteral("匯出牌靴(&E)…"), window);
+    exportShoe->setObjectName(QStringLiteral("ActionExportShoe"));
+    connect(exportShoe, &QAction::triggered, this, [this, window] {
+        guarded_([&] {
+            const std::optional<QString> path = fileDialogs_->SaveCsvPath(window);
+            if (path) SaveLedgerCsv(ShoeCsv(form_.Session().Record()), *path);
+        });
+    });
+    window->addAction(exportShoe);
 }
 
 void GameViews::AddPictureMenu(QWidget* window, const std::function<QImage()>& picture) {

@@ -47,6 +47,8 @@ public:
 private:
     void ShowView(QWidget* window);
     void ShowEntry();
+    // "匯出牌靴(&E)…" on the window's menu: the hands as dealt as CSV.
+    void AddShoeExport(QWidget* window);
     void AddPictureMenu(QWidget* window, const std::function<QImage()>& picture);
 
     TMainForm& form_;

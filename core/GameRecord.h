@@ -58,4 +58,18 @@ struct GameRecord {
     bool HasDealing() const;
 };
 
+// Keeps of a record read from outside only the marks, cards and shoe that
+// agree with its hands, and returns how many items were set aside:
+// - a hand's marks past the last hand or not a mark at all;
+// - a hand's cards that name no hand, come out of order, are not a whole
+//   hand by the drawing rules or give another outcome than the hand's
+//   (cards that agree decide the hand's marks);
+// - the cards of a shoe holding more of a rank than its decks do (the shoe
+//   now dealt from counts its burned cards and the cards it has left too):
+//   that shoe's hands' cards and burned cards.
+// Shoe starts are put in order within the hands. The outcomes and the ledger
+// are never touched. When the cards left are not known, the shoe now dealt
+// from is its full decks less the cards kept of its hands and burned.
+int KeepAgreeingDealing(GameRecord& record, bool leftKnown = true);
+
 }  // namespace drevanto

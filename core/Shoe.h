@@ -22,7 +22,8 @@ public:
 
     // A full shoe of the given number of decks; std::invalid_argument
     // outside 1 to 8.
-    explicit Shoe(int decks = kDefaultDecks);
+    Shoe() : Shoe(kDefaultDecks) {}
+    explicit Shoe(int decks);
 
     int Decks() const { return decks_; }
     int Left(Rank rank) const { return left_[RankIndex(rank)]; }

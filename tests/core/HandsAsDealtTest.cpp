@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CsvText.h"
 #include "ErrorText.h"
 #include "GameSession.h"
 #include "HandEntry.h"
@@ -212,6 +213,18 @@ TEST(HandEntryTest, RefusesCardsAndGivesWholeHandsOnly) {
     entry.Clear();
     EXPECT_EQ(entry.Armed(), 0);
     EXPECT_TRUE(entry.Hand().Cards().empty());
+}
+
+TEST(HandsAsDealtTest, TheShoeIsExportedAsALinePerHand) {
+    GameSession game;
+    game.RecordHand('B', kNoStakes, kPoint, WithCards("3K2K57"));
+    game.NewShoe(8);
+    game.RecordHand('P', kNoStakes, kPoint, {kNatural, {}});
+    EXPECT_EQ(ShoeCsv(game.Record()),
+              QByteArray("\xEF\xBB\xBF") + QStringLiteral("局,牌靴,閒牌,莊牌,結果,莊對,閒對,天牌\r\n"
+                                                          "1,1,3 2 5,K K 7,莊,1,0,0\r\n"
+                                                          "2,2,,,閒,0,0,1\r\n")
+                                               .toUtf8());
 }
 
 TEST(HandsAsDealtTest, MarkCountsAreShownOnlyForAGameWithMarks) {
