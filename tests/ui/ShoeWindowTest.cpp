@@ -1,10 +1,12 @@
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 
+#include "BeadPlateWindow.h"
 #include "GameViews.h"
 #include "MainFormFixture.h"
 #include "SettingsFile.h"
@@ -70,9 +72,10 @@ TEST_F(ShoeWindowTest, CardsTheRulesDoNotDealAreRefusedWithTheirReason) {
     Type(shoe, "6T2K3");
     EXPECT_EQ(shoe->Refusal->text(), QStringLiteral("已有天牌，不再補牌"));
     EXPECT_EQ(form->Entry().Hand().Cards().size(), 4u);
-    QTest::keyClick(shoe, Qt::Key_Backspace);
-    Type(shoe, "Q");  // Player 6, Banker 0: the Player stands, the Banker draws
-    EXPECT_EQ(form->Entry().Hand().Cards().size(), 4u);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(shoe, Qt::Key_Backspace);
+    EXPECT_TRUE(form->Entry().Hand().Cards().empty());
+    Type(shoe, "4T2Q");  // Player 6 stands, Banker 0 draws
+    EXPECT_EQ(shoe->Result->text(), QStringLiteral("發牌中…"));
     Type(shoe, "7");
     EXPECT_EQ(shoe->Refusal->text(), QString());
     Type(shoe, "9");
@@ -119,6 +122,51 @@ TEST_F(ShoeWindowTest, DecksNewShoeAndBurnedCards) {
     CreateForm();  // the next run
     EXPECT_EQ(form->ChosenDecks(), 1);
     EXPECT_EQ(form->Session().CurrentShoe(), Shoe(1));
+}
+
+TEST_F(ShoeWindowTest, TheShoeWindowsMenuExportsTheHandsAsDealt) {
+    ShoeWindow* shoe = OpenShoe();
+    Type(shoe, "9K9Q");
+    QTest::keyClick(shoe, Qt::Key_Return);
+    QAction* exportShoe = shoe->findChild<QAction*>(QStringLiteral("ActionExportShoe"));
+    ASSERT_NE(exportShoe, nullptr);
+    EXPECT_EQ(exportShoe->text(), QStringLiteral("匯出牌靴(&E)…"));
+    fileDialogs.csvPath = PathIn("shoe.csv");
+    exportShoe->trigger();
+    QFile file(PathIn("shoe.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(
+        file.readAll(),
+        "\xEF\xBB\xBF" +
+            QStringLiteral("局,牌靴,閒牌,莊牌,結果,莊對,閒對,天牌\r\n1,1,9 9,K Q,閒,0,1,1\r\n").toUtf8());
+}
+
+// The pair dots of a small game: a Banker pair at the bead's upper left, a
+// Player pair at its lower right, on the main road and on the bead plate; the
+// corners of a bead without marks stay white.
+TEST_F(ShoeWindowTest, PairDotsLieInTheBeadsCorners) {
+    GameRecord record = GameRecordWith("BPB");
+    record.Marks = std::string("\x01\x02");
+    form->Adopt(record);
+    const QColor red(255, 0, 0), blue(0, 0, 255), white(255, 255, 255);
+    const QImage road = Corner(form->ImageMainRoad);
+    const int pitch = form->MainRoadView.CellSize + form->MainRoadView.CellGap,
+              cell = form->MainRoadView.CellSize;
+    EXPECT_EQ(road.pixelColor(2, 2), red);                         // hand 1, column 0
+    EXPECT_EQ(road.pixelColor(pitch + cell - 3, cell - 3), blue);  // hand 2, column 1
+    EXPECT_EQ(road.pixelColor(2 * pitch + 2, 2), white);           // hand 3, no marks
+    EXPECT_EQ(road.pixelColor(2 * pitch + cell - 3, cell - 3), white);
+
+    form->Views->ActionBeadPlate->trigger();
+    QApplication::processEvents();
+    BeadPlateWindow* plate = form->Views->BeadPlate();
+    const QImage beads = plate->Plate->viewport()->grab().toImage();
+    const QRect first = plate->Plate->BeadRect(0), second = plate->Plate->BeadRect(1),
+                third = plate->Plate->BeadRect(2);
+    EXPECT_EQ(beads.pixelColor(first.topLeft() + QPoint(1, 1)), red);
+    EXPECT_EQ(beads.pixelColor(second.bottomRight() - QPoint(1, 1)), blue);
+    EXPECT_EQ(beads.pixelColor(third.topLeft() + QPoint(1, 1)), white);
+    EXPECT_EQ(plate->Tally->text().right(14), QStringLiteral("莊對 1 閒對 1 天牌 0"));
 }
 
 }  // namespace
