@@ -49,6 +49,8 @@ ShoeWindow::ShoeWindow(const GameSession& game, const HandEntry& entry, int deck
     Decks->setRange(Shoe::kFewestDecks, Shoe::kMostDecks);
     Decks->setValue(decks);
     Decks->setSuffix(QStringLiteral(" 副牌"));
+    // the keyboard belongs to the cards; the decks are chosen by a click
+    Decks->setFocusPolicy(Qt::ClickFocus);
     NewShoeButton = new QPushButton(QStringLiteral("新牌靴"));
     NewShoeButton->setObjectName(QStringLiteral("NewShoe"));
     NewShoeButton->setFocusPolicy(Qt::NoFocus);
@@ -133,6 +135,7 @@ ShoeWindow::ShoeWindow(const GameSession& game, const HandEntry& entry, int deck
 
     connect(NewShoeButton, &QPushButton::clicked, this, [this] { emit NewShoeAsked(Decks->value()); });
     connect(Decks, &QSpinBox::valueChanged, this, [this](int value) { emit DecksChosen(value); });
+    connect(Decks, &QSpinBox::editingFinished, this, [this] { setFocus(); });
     connect(BurnButton, &QPushButton::toggled, this, [this] { Show(); });
     setFocusPolicy(Qt::StrongFocus);
     Show();
@@ -227,6 +230,7 @@ void ShoeWindow::keyPressEvent(QKeyEvent* event) {
 
 void ShoeWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    setFocus();
     Show();
 }
 
