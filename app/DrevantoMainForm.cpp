@@ -514,7 +514,7 @@ void TMainForm::ButtonPrintClick() {
     if (printer == nullptr) return;
     const DerivedRoads& derived = session_.Derived();
     PrintRoadSheet(*printer, windowTitle(), session_.MainRoad(), derived.bigEye, derived.small,
-                   derived.cockroach);
+                   derived.cockroach, session_.Record().Marks);
 }
 
 }  // namespace drevanto

@@ -142,8 +142,13 @@ void DrawBeads(Canvas& canvas, std::string_view road, std::string_view winLose, 
 }
 
 void DrawPairDots(Canvas& canvas, int x, int y, int cellSize, HandMarks marks, const RoadPalette& palette) {
+    DrawPairDots(canvas, x, y, cellSize, cellSize, marks, palette);
+}
+
+void DrawPairDots(Canvas& canvas, int x, int y, int cellWidth, int cellHeight, HandMarks marks,
+                  const RoadPalette& palette) {
     if ((marks & (kBankerPair | kPlayerPair)) == 0) return;
-    const int dot = std::max(3, cellSize / 4);
+    const int dot = std::max(3, std::min(cellWidth, cellHeight) / 4);
     canvas.SetPenWidth(0);
     if (marks & kBankerPair) {
         canvas.SetPenColor(palette.Banker);
@@ -153,7 +158,7 @@ void DrawPairDots(Canvas& canvas, int x, int y, int cellSize, HandMarks marks, c
     if (marks & kPlayerPair) {
         canvas.SetPenColor(palette.Player);
         canvas.SetBrushColor(palette.Player);
-        canvas.Ellipse(x + cellSize - dot, y + cellSize - dot, x + cellSize, y + cellSize);
+        canvas.Ellipse(x + cellWidth - dot, y + cellHeight - dot, x + cellWidth, y + cellHeight);
     }
 }
 

@@ -89,8 +89,11 @@ void DrawBeads(Canvas& canvas, std::string_view road, std::string_view winLose, 
 void DrawBeads(Canvas& canvas, std::string_view road, std::string_view winLose, int cellSize, int cellGap,
                bool mainRoad, const RoadPalette& palette, const RoadSpan& span, std::string_view marks = {});
 
-// The pair dots of one bead in the cell at (x, y), of any size.
+// The pair dots of one bead in the cell at (x, y), of any size; a printed
+// cell may be wider than it is high.
 void DrawPairDots(Canvas& canvas, int x, int y, int cellSize, HandMarks marks, const RoadPalette& palette);
+void DrawPairDots(Canvas& canvas, int x, int y, int cellWidth, int cellHeight, HandMarks marks,
+                  const RoadPalette& palette);
 
 // Where the columns of a road begin and how long they are, kept up to date
 // as the road grows or shrinks at its end, so that a picture can measure the
