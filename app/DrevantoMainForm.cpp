@@ -184,8 +184,12 @@ bool TMainForm::Bet(char result, bool trial) {
     } else {
         journal_->BeforeChange(session_);
         session_.RecordHand(result, stakes, separator, dealt);
-        // JOURNAL GAP: the hand's marks and cards are not journaled yet.
-        journal_->HandRecorded(session_, result, stakes, separator);
+        // JOURNAL GAP: the journal has no entry for a hand's marks and cards
+        // yet; such a hand is kept by a whole snapshot of the game.
+        if (dealt.marks == 0 && dealt.cards.empty())
+            journal_->HandRecorded(session_, result, stakes, separator);
+        else
+            journal_->Replaced(session_);
         entry_.Clear();
     }
     emit EntryChanged(QString());
@@ -278,21 +282,27 @@ void TMainForm::PressCardsOutcome() {
     button->click();
 }
 
+// JOURNAL GAP: the journal has no entries for the shoe yet; a burned card,
+// a new shoe or a change of decks is kept by a whole snapshot of the game.
 void TMainForm::BurnCard(Rank card) {
-    // JOURNAL GAP: burned cards, a new shoe and the decks are not journaled yet.
+    journal_->BeforeChange(session_);
     session_.Burn(card);
+    journal_->Replaced(session_);
     emit EntryChanged(QString());
 }
 
 void TMainForm::ReturnBurnedCard() {
-    session_.ReturnBurned();
+    journal_->BeforeChange(session_);
+    if (session_.ReturnBurned()) journal_->Replaced(session_);
     emit EntryChanged(QString());
 }
 
 void TMainForm::NewShoe(int decks) {
     const Shoe& shoe = session_.CurrentShoe();
     if (shoe != Shoe(shoe.Decks()) && !prompter_->AskYesNo(QStringLiteral("確定換新牌靴?"))) return;
+    journal_->BeforeChange(session_);
     session_.NewShoe(decks);
+    journal_->Replaced(session_);
     entry_.Clear();
     DrawMainRoad();
     emit EntryChanged(QString());
@@ -304,7 +314,8 @@ void TMainForm::ChooseDecks(int decks) {
     chosenDecks_ = decks;
     WithClosingSteps([&] { WriteShoeDecks(services_.settingsPath, services_.settingsName, decks); },
                      [&] {
-                         session_.ChangeDecks(decks);
+                         journal_->BeforeChange(session_);
+                         if (session_.ChangeDecks(decks)) journal_->Replaced(session_);
                          emit EntryChanged(QString());
                      });
 }
