@@ -40,7 +40,9 @@ QString CountsTextOf(int banker, int player, int tie, int hands) {
 }
 
 QString CountsTextOf(const OutcomeCounts& counts) {
-    return CountsTextOf(counts.banker, counts.player, counts.tie, counts.Hands());
+    const QString marks = MarkCountsText(counts);
+    const QString outcomes = CountsTextOf(counts.banker, counts.player, counts.tie, counts.Hands());
+    return marks.isEmpty() ? outcomes : outcomes + QLatin1Char(' ') + marks;
 }
 
 const QString kWidestCounts = CountsTextOf(0, 0, 0, 0).replace(QLatin1Char('0'), QStringLiteral("0000"));

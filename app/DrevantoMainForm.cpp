@@ -75,6 +75,8 @@ void TMainForm::LoadSettings() {
     const Settings settings = ReadSettings(services_.settingsPath);
     RoadPalette = settings.palette;
     SetPresetLists(settings.betBanker, settings.betPlayer, settings.betTie);
+    chosenDecks_ = ReadShoeDecks(services_.settingsPath);
+    session_.ChangeDecks(chosenDecks_);  // a shoe no card has left yet
 }
 
 void TMainForm::SetPresetLists(const QStringList& banker, const QStringList& player, const QStringList& tie) {
@@ -167,6 +169,9 @@ bool TMainForm::ReadStakes(Stakes& stakes) {
 }
 
 bool TMainForm::Bet(char result, bool trial) {
+    // Whole cards that give another outcome refuse the button first.
+    const HandAsDealt dealt = entry_.ForRecord();
+    session_.CheckHand(result, dealt);
     Stakes stakes;
     if (!ReadStakes(stakes)) return false;
     const QChar separator = SystemDecimalSeparator();
@@ -175,12 +180,24 @@ bool TMainForm::Bet(char result, bool trial) {
     // The game reads and checks the running totals before it changes: a
     // damaged total from a record file refuses the hand as a whole. A trial
     // hand is never journaled: it is taken away again.
+    // A trial hand takes the cards entered and leaves them entered for the
+    // real hand after it.
     if (trial) {
-        session_.TryHand(result, stakes, separator);
+        session_.TryHand(result, stakes, separator, dealt);
     } else {
-        Journaled([&] { session_.RecordHand(result, stakes, separator); },
-                  [&] { journal_->HandRecorded(session_, result, stakes, separator); });
+        // The journal has no entry of its own for a hand's marks and cards
+        // yet: such a hand is kept by a whole snapshot of the game.
+        const bool plain = dealt.marks == 0 && dealt.cards.empty();
+        Journaled([&] { session_.RecordHand(result, stakes, separator, dealt); },
+                  [&] {
+                      if (plain)
+                          journal_->HandRecorded(session_, result, stakes, separator);
+                      else
+                          journal_->Replaced(session_);
+                  });
+        entry_.Clear();
     }
+    emit EntryChanged(QString());
     GetDataFromGrid();
     if (result == 'T') {
         DrawMainRoad();  // a tie cannot change a derived road
@@ -216,12 +233,14 @@ void TMainForm::ButtonBackClick() {
     if (session_.StepBackAsks() && !prompter_->AskYesNo(QStringLiteral("確定再回一步?"))) return;
     Journaled([&] { session_.StepBack(); }, [&] { journal_->SteppedBack(session_); });
     Refresh();
+    emit EntryChanged(QString());
 }
 
 void TMainForm::ButtonClearClick() {
     if (!prompter_->AskYesNo(QStringLiteral("確定清除所有資料?"))) return;
     Journaled([&] { session_.ClearCarrying(CurrentGridRow() - 1); }, [&] { journal_->Replaced(session_); });
     Refresh();
+    emit EntryChanged(QString());
 }
 
 void TMainForm::TryBet(char result) {
@@ -236,6 +255,7 @@ void TMainForm::ButtonTryFinishClick() {
     session_.FinishTrial();
     Refresh();
     ShowTrialMode();
+    emit EntryChanged(QString());
 }
 
 void TMainForm::ShowTrialMode() {
@@ -245,6 +265,72 @@ void TMainForm::ShowTrialMode() {
     for (QWidget* control : normalModeOnly) control->setEnabled(!on);
     ButtonTryFinish->setEnabled(on);
     ActionBack->setEnabled(!on);  // Alt+Backspace steps back in normal mode only
+}
+
+// ---------------------------------------------------------------- the hand as dealt
+
+void TMainForm::EnterCard(Rank card) { emit EntryChanged(entry_.Enter(card, session_.CurrentShoe())); }
+
+void TMainForm::TakeBackCard() {
+    entry_.TakeBack();
+    emit EntryChanged(QString());
+}
+
+void TMainForm::ToggleMark(HandMarks mark) {
+    entry_.Toggle(mark);
+    emit EntryChanged(QString());
+}
+
+void TMainForm::PressCardsOutcome() {
+    const char outcome = entry_.Outcome();
+    if (outcome == 0) {
+        emit EntryChanged(QStringLiteral("這手牌還沒有發完"));
+        return;
+    }
+    QPushButton* button = outcome == kBankerCode ? ButtonBanker
+                          : outcome == kTieCode  ? ButtonTie
+                                                 : ButtonPlayer;
+    button->click();
+}
+
+// The journal has no entries of its own for the shoe yet: a burned card, a
+// new shoe or a change of decks is kept by a whole snapshot of the game.
+void TMainForm::BurnCard(Rank card) {
+    Journaled([&] { session_.Burn(card); }, [&] { journal_->Replaced(session_); });
+    emit EntryChanged(QString());
+}
+
+void TMainForm::ReturnBurnedCard() {
+    bool returned = false;
+    Journaled([&] { returned = session_.ReturnBurned(); },
+              [&] {
+                  if (returned) journal_->Replaced(session_);
+              });
+    emit EntryChanged(QString());
+}
+
+void TMainForm::NewShoe(int decks) {
+    const Shoe& shoe = session_.CurrentShoe();
+    if (shoe != Shoe(shoe.Decks()) && !prompter_->AskYesNo(QStringLiteral("確定換新牌靴?"))) return;
+    Journaled([&] { session_.NewShoe(decks); }, [&] { journal_->Replaced(session_); });
+    entry_.Clear();
+    DrawMainRoad();
+    emit EntryChanged(QString());
+}
+
+// The decks are kept for the next run; a shoe no card has left yet takes
+// them at once, any other the next new shoe.
+void TMainForm::ChooseDecks(int decks) {
+    chosenDecks_ = decks;
+    WithClosingSteps([&] { WriteShoeDecks(services_.settingsPath, services_.settingsName, decks); },
+                     [&] {
+                         bool changed = false;
+                         Journaled([&] { changed = session_.ChangeDecks(decks); },
+                                   [&] {
+                                       if (changed) journal_->Replaced(session_);
+                                   });
+                         emit EntryChanged(QString());
+                     });
 }
 
 // ---------------------------------------------------------------- roads
@@ -341,7 +427,12 @@ void TMainForm::ButtonSaveClick() {
 
 void TMainForm::ButtonLoadClick() {
     const std::optional<QString> path = services_.fileDialogs->OpenRecordPath(this);
-    if (path) LoadRecord([&] { return PrepareGame(LoadRecordFile(*path, SystemDecimalSeparator())); });
+    if (!path) return;
+    int setAside = 0;
+    LoadRecord([&] { return PrepareGame(LoadRecordFile(*path, SystemDecimalSeparator(), &setAside)); });
+    if (setAside > 0)
+        prompter_->ShowMessage(
+            QStringLiteral("牌靴資料有 %1 項與牌局不符，已略去；牌局與帳目照檔案開啟").arg(setAside));
 }
 
 // The whole file is read and checked before the record is replaced in one
@@ -497,7 +588,7 @@ void TMainForm::ButtonPrintClick() {
     if (printer == nullptr) return;
     const DerivedRoads& derived = session_.Derived();
     PrintRoadSheet(*printer, windowTitle(), session_.MainRoad(), derived.bigEye, derived.small,
-                   derived.cockroach);
+                   derived.cockroach, session_.Record().Marks);
 }
 
 }  // namespace drevanto

@@ -9,6 +9,7 @@
 
 #include "Color.h"
 #include "GameSession.h"
+#include "HandEntry.h"
 #include "LedgerModel.h"
 #include "Money.h"
 #include "PreparedGame.h"
@@ -172,6 +173,22 @@ public:
     void ButtonPrintClick();
     void ButtonSetupClick();
 
+    // --- the hand as dealt (the shoe window and the mark toggles) ---
+    // The cards and marks entered for the next hand; the game takes them
+    // when the hand is recorded.
+    const HandEntry& Entry() const { return entry_; }
+    // The decks the shoe window deals from, as the settings file keeps them.
+    int ChosenDecks() const { return chosenDecks_; }
+    void EnterCard(Rank card);
+    void TakeBackCard();
+    void ToggleMark(HandMarks mark);
+    // Enter in the shoe window: the outcome button of whole cards.
+    void PressCardsOutcome();
+    void BurnCard(Rank card);
+    void ReturnBurnedCard();
+    void NewShoe(int decks);
+    void ChooseDecks(int decks);
+
     // --- other methods ---
     // Records a hand; returns whether it was recorded (not refused or declined).
     bool Bet(char result, bool trial);
@@ -212,6 +229,8 @@ signals:
     void GameShown();
     // The game was replaced as a whole (a record opened); GameShown follows.
     void GameReplaced();
+    // The entry or the shoe changed; a refused card's reason, if any.
+    void EntryChanged(const QString& refusal);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -273,6 +292,8 @@ private:
     std::unique_ptr<TSetupDlg> ownSetupDlg_;
     Prompter* prompter_;
     GameSession session_;
+    HandEntry entry_;
+    int chosenDecks_ = Shoe::kDefaultDecks;
     LedgerModel* ledger_;
     bool frameCentred_ = false;
     bool scrollGridOnShow_ = false;

@@ -207,6 +207,7 @@ void TMainForm::BuildRoadPanels() {
     ImageMainRoad = new RoadImage(1500, 800);
     ImageMainRoad->setObjectName(QStringLiteral("ImageMainRoad"));
     ImageMainRoad->SetRoad(session_.MainRoad(), &session_.WinLose());
+    ImageMainRoad->SetMarks(&session_.Record().Marks);
     ScrollBoxMainRoad = ImageMainRoad;
     mainPanel->Place(ScrollBoxMainRoad, kMainRoadPicture, AnchorAll);
     LabelMainRoad = NewRoadLabel(QStringLiteral("大路"));

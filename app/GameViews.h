@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -14,6 +15,7 @@ namespace drevanto {
 class BeadPlateWindow;
 class FileDialogs;
 class ProfitCurveWindow;
+class ShoeWindow;
 class TMainForm;
 
 // The views of the game beside the main window: the bead plate (Ctrl+1, or
@@ -23,6 +25,11 @@ class TMainForm;
 // it. Each one's menu saves or copies it as PNG. A view opens beside the
 // main window, inside the screen, and comes back where the user left it
 // while the program runs. Ctrl+1 and Ctrl+2 work from any of the windows.
+//
+// The shoe window (Ctrl+3, or "牌靴…" on the main road's menu) takes the cards
+// of the hand being dealt; the three mark toggles (莊對 Alt+Z, 閒對 Alt+X,
+// 天牌 Alt+N) arm a mark for the next hand from either window, and arming
+// one shows the shoe window, where the armed marks are in view.
 class GameViews : public QObject {
     Q_OBJECT
 public:
@@ -34,15 +41,22 @@ public:
     // The windows, made when first asked for.
     BeadPlateWindow* BeadPlate();
     ProfitCurveWindow* ProfitCurve();
+    ShoeWindow* Shoe();
 
     QAction* ActionBeadPlate;
     QAction* ActionProfitCurve;
+    QAction* ActionShoe;
+    std::array<QAction*, 3> MarkToggles;  // Banker pair, Player pair, natural
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowView(QWidget* window, std::optional<QPoint>& place, bool alongBottom);
+    void PlaceView(QWidget* window, std::optional<QPoint>& place, bool alongBottom);
+    void ShowEntry();
+    // "匯出牌靴(&E)…" on the window's menu: the hands as dealt as CSV.
+    void AddShoeExport(QWidget* window);
 
     TMainForm& form_;
     FileDialogs* fileDialogs_;
@@ -50,7 +64,8 @@ private:
     BeadPlateWindow* beadPlate_ = nullptr;
     ProfitCurveWindow* profitCurve_ = nullptr;
     // Where each view was when it last hid, for its next showing.
-    std::optional<QPoint> beadPlatePlace_, profitCurvePlace_;
+    std::optional<QPoint> beadPlatePlace_, profitCurvePlace_, shoePlace_;
+    ShoeWindow* shoe_ = nullptr;
 };
 
 }  // namespace drevanto

@@ -1,12 +1,59 @@
 #include "GameSession.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "AskRoad.h"
+#include "DealtHand.h"
+#include "ErrorText.h"
 #include "Outcome.h"
 #include "Settlement.h"
 
 namespace drevanto {
+
+namespace {
+
+// The marks of a whole hand of cards.
+HandMarks MarksOf(const DealtHand& dealt) {
+    return static_cast<HandMarks>((dealt.BankerPair() ? kBankerPair : 0) |
+                                  (dealt.PlayerPair() ? kPlayerPair : 0) | (dealt.Natural() ? kNatural : 0));
+}
+
+// The shoe after the hand's cards are taken from it, or a TextError naming
+// the first card it no longer holds.
+Shoe TakenFrom(Shoe shoe, const std::vector<Rank>& cards) {
+    for (const Rank card : cards)
+        if (!shoe.Take(card)) throw TextError(NoCardLeftText(card));
+    return shoe;
+}
+
+// The cards dealt by the drawing rules, refused unless they make a whole
+// hand with the recorded outcome.
+DealtHand CheckedHand(char result, const std::vector<Rank>& cards) {
+    DealtHand dealt;
+    for (const Rank card : cards)
+        if (dealt.Deal(card) != DealtHand::Refusal::None)
+            throw TextError(QStringLiteral("這手牌多了補牌規則不發的牌"));
+    if (!dealt.IsComplete()) throw TextError(QStringLiteral("這手牌還沒有按補牌規則發完"));
+    if (dealt.Outcome() != result)
+        throw TextError(QStringLiteral("這手牌的結果是%1，不能記為%2")
+                            .arg(OutcomeLabel(dealt.Outcome()), OutcomeLabel(result)));
+    return dealt;
+}
+
+template <typename Container>
+void RoomForOne(Container& container) {
+    // Sequences grow by an eighth at a time: a long record opened from a
+    // file is sized exactly, and its first new hand should not double it.
+    if (container.size() == container.capacity())
+        container.reserve(container.size() + container.size() / 8 + 16);
+}
+
+}  // namespace
+
+QString NoCardLeftText(Rank card) {
+    return QStringLiteral("牌靴裡已沒有 %1 可發").arg(QChar::fromLatin1(RankKey(card)));
+}
 
 std::optional<Money> GameSession::OpenNet() const {
     try {
@@ -21,7 +68,8 @@ RunningTotals GameSession::TotalsBeforeNextHand() const {
     return record_.Rows.Totals(HandCount() - 1);
 }
 
-void GameSession::RecordHand(char result, const Stakes& stakes, QChar decimalSeparator) {
+void GameSession::RecordHand(char result, const Stakes& stakes, QChar decimalSeparator,
+                             const HandAsDealt& dealt) {
     // Everything that can fail comes first: the hand itself, the totals of
     // the row before, the sums, and room for the new hand in every sequence.
     if (!IsOutcomeCode(result)) throw std::invalid_argument("Unknown outcome");
@@ -39,19 +87,23 @@ void GameSession::RecordHand(char result, const Stakes& stakes, QChar decimalSep
     row.totProfit = AddMoney(before.profit, settled.profit);
     row.totTax = AddMoney(before.tax, settled.tax);
     row.totNetProfit = SubtractMoney(row.totProfit, row.totTax);
-    // Sequences grow by an eighth at a time: a long record opened from a
-    // file is sized exactly, and its first new hand should not double it.
-    const auto roomForOne = [](auto& container) {
-        if (container.size() == container.capacity())
-            container.reserve(container.size() + container.size() / 8 + 16);
-    };
-    roomForOne(record_.MainRoad);
-    roomForOne(record_.WinLose);
+    HandMarks marks = static_cast<HandMarks>(dealt.marks & kAllMarks);
+    std::optional<Shoe> shoeAfter;
+    const int hand = HandCount();
+    if (!dealt.cards.empty()) {
+        marks = MarksOf(CheckedHand(result, dealt.cards));
+        shoeAfter = TakenFrom(record_.CurrentShoe, dealt.cards);
+        RoomForOne(record_.Cards);
+    }
+    RoomForOne(record_.MainRoad);
+    RoomForOne(record_.WinLose);
     record_.Rows.ReserveForOneMore();
+    if (marks != 0)
+        record_.Marks.reserve(std::max(record_.Marks.capacity(), static_cast<std::size_t>(hand) + 16));
     const AskRoad gained = AskNext(record_.MainRoad, result);
-    roomForOne(derived_.bigEye);
-    roomForOne(derived_.small);
-    roomForOne(derived_.cockroach);
+    RoomForOne(derived_.bigEye);
+    RoomForOne(derived_.small);
+    RoomForOne(derived_.cockroach);
 
     backCount_ = 0;
     record_.MainRoad.push_back(result);
@@ -61,6 +113,15 @@ void GameSession::RecordHand(char result, const Stakes& stakes, QChar decimalSep
     if (gained.small) derived_.small.push_back(gained.small);
     if (gained.cockroach) derived_.cockroach.push_back(gained.cockroach);
     counts_.Add(result, +1);
+    if (marks != 0) {
+        record_.Marks.resize(hand, '\0');
+        record_.Marks.push_back(static_cast<char>(marks));
+        counts_.AddMarks(marks, +1);
+    }
+    if (shoeAfter) {
+        record_.Cards.push_back(HandCards::Of(hand, dealt.cards));
+        record_.CurrentShoe = *shoeAfter;
+    }
 }
 
 void GameSession::DropLastHand() {
@@ -71,6 +132,17 @@ void GameSession::DropLastHand() {
     if (!record_.WinLose.empty()) record_.WinLose.pop_back();
     record_.Rows.Resize(HandCount());
     counts_.Add(last, -1);
+    const int hand = HandCount();
+    counts_.AddMarks(record_.MarksOf(hand), -1);
+    if (static_cast<int>(record_.Marks.size()) > hand) record_.Marks.resize(hand);
+    while (!record_.Marks.empty() && record_.Marks.back() == '\0') record_.Marks.pop_back();
+    if (!record_.Cards.empty() && record_.Cards.back().hand >= hand) {
+        // Cards of an earlier shoe are not this shoe's to take back.
+        if (record_.ShoeOf(hand) == record_.ShoeNumber())
+            for (const Rank card : record_.Cards.back().Cards()) record_.CurrentShoe.Return(card);
+        record_.Cards.pop_back();
+    }
+    for (int& start : record_.ShoeStarts) start = std::min(start, hand);
     // The derived roads lose what the last hand gave them: what AskNext
     // says it adds, whether the roads grew hand by hand or were worked out
     // whole (foreign outcomes of a damaged record included).
@@ -96,12 +168,17 @@ void GameSession::ClearCarrying(int row) {
     record_.MainRoad.clear();
     record_.WinLose.clear();
     record_.Rows.Clear();
+    record_.FirstShoe = record_.ShoeNumber();
+    record_.ShoeStarts.clear();
+    record_.Marks.clear();
+    record_.Cards.clear();
     CalculateDerivedRoads(record_.MainRoad, derived_);
     counts_ = OutcomeCounts{};
 }
 
-void GameSession::TryHand(char result, const Stakes& stakes, QChar decimalSeparator) {
-    RecordHand(result, stakes, decimalSeparator);
+void GameSession::TryHand(char result, const Stakes& stakes, QChar decimalSeparator,
+                          const HandAsDealt& dealt) {
+    RecordHand(result, stakes, decimalSeparator, dealt);
     trial_ = true;
 }
 
@@ -109,6 +186,40 @@ void GameSession::FinishTrial() {
     if (!trial_) return;
     DropLastHand();
     trial_ = false;
+}
+
+void GameSession::NewShoe(int decks) {
+    if (trial_) throw TextError(QStringLiteral("試算時不能換新牌靴"));
+    Shoe fresh(decks);
+    record_.ShoeStarts.push_back(HandCount());
+    record_.CurrentShoe = fresh;
+    record_.Burned.clear();
+}
+
+bool GameSession::ChangeDecks(int decks) {
+    const Shoe& shoe = record_.CurrentShoe;
+    if (shoe != Shoe(shoe.Decks())) return false;
+    record_.CurrentShoe = Shoe(decks);
+    return true;
+}
+
+void GameSession::Burn(Rank card) {
+    Shoe after = TakenFrom(record_.CurrentShoe, {card});
+    record_.Burned.push_back(card);
+    record_.CurrentShoe = after;
+}
+
+bool GameSession::ReturnBurned() {
+    if (record_.Burned.empty()) return false;
+    record_.CurrentShoe.Return(record_.Burned.back());
+    record_.Burned.pop_back();
+    return true;
+}
+
+void GameSession::CheckHand(char result, const HandAsDealt& dealt) const {
+    if (dealt.cards.empty()) return;
+    CheckedHand(result, dealt.cards);
+    TakenFrom(record_.CurrentShoe, dealt.cards);
 }
 
 GameSession::Prepared GameSession::Prepare(GameRecord record) {
@@ -119,7 +230,7 @@ GameSession::Prepared GameSession::Prepare(GameRecord record) {
     record.Rows.Resize(hands);
     Prepared prepared{std::move(record), {}, {}, std::nullopt};
     CalculateDerivedRoads(prepared.record.MainRoad, prepared.derived);
-    prepared.counts = CountOutcomes(prepared.record.MainRoad);
+    prepared.counts = CountOutcomes(prepared.record.MainRoad, prepared.record.Marks);
     return prepared;
 }
 

@@ -4,11 +4,23 @@
 #include <string>
 
 #include "AskRoad.h"
+#include "Cards.h"
 #include "DerivedRoads.h"
 #include "GameRecord.h"
 #include "Outcome.h"
 
 namespace drevanto {
+
+// A hand as the table dealt it: the marks set for it, and its cards in
+// dealing order when they were entered (none when they were not). Cards,
+// when given, decide the marks.
+struct HandAsDealt {
+    HandMarks marks = 0;
+    std::vector<Rank> cards;
+};
+
+// The message of a card the shoe no longer holds.
+QString NoCardLeftText(Rank card);
 
 // The game as one value: the record (carried totals, outcome and win/lose
 // sequences, ledger rows), the derived roads, the count of step-backs made
@@ -44,22 +56,50 @@ public:
     // running total would leave Money or a stake lies outside 0 to
     // kMostStake, and std::invalid_argument on an outcome other than 'B',
     // 'P' or 'T' (a damaged journal); the game is then unchanged.
-    void RecordHand(char result, const Stakes& stakes, QChar decimalSeparator);
+    //
+    // A hand with cards takes them from the shoe. Its cards must be a whole
+    // hand by the drawing rules whose outcome is the one recorded, and the
+    // shoe must hold them; otherwise a TextError says why (naming the cards'
+    // outcome where it differs) and the game is unchanged. A hand without
+    // cards keeps the marks it was given and leaves the shoe as it is.
+    void RecordHand(char result, const Stakes& stakes, QChar decimalSeparator, const HandAsDealt& dealt = {});
+    // The check of the hand's cards RecordHand makes, made alone: throws its
+    // TextError, changes nothing.
+    void CheckHand(char result, const HandAsDealt& dealt) const;
+
+    // The shoe: its number, the cards it has left, the cards burned from it.
+    int ShoeNumber() const { return record_.ShoeNumber(); }
+    const Shoe& CurrentShoe() const { return record_.CurrentShoe; }
+    const std::vector<Rank>& Burned() const { return record_.Burned; }
+    // A full shoe of the given decks (1 to 8), numbered one more; the next
+    // hand is its first. Refused with a TextError during a trial hand.
+    void NewShoe(int decks);
+    // The shoe's decks changed while no card has left it; false (and no
+    // change) once one has.
+    bool ChangeDecks(int decks);
+    // A card seen outside a hand leaves the shoe; a TextError when the shoe
+    // no longer holds one of its rank.
+    void Burn(Rank card);
+    // The last burned card goes back into the shoe; false when there is none.
+    bool ReturnBurned();
 
     // Step back: nothing on an empty record or in trial mode; from the second
-    // step back in a row on, the user is asked first.
+    // step back in a row on, the user is asked first. The hand's cards go
+    // back into the shoe if it came from the shoe now dealt from.
     bool CanStepBack() const { return !trial_ && !Empty(); }
     bool StepBackAsks() const { return backCount_ != 0; }
     void StepBack();
 
     // Empties the record, carrying the totals of the given row (0 = hand 1);
     // an empty record keeps its carried totals. Both totals are read before
-    // either is kept, so a damaged row changes nothing.
+    // either is kept, so a damaged row changes nothing. The shoe stays as it
+    // is: a clear is not a new shoe.
     void ClearCarrying(int row);
 
-    // A trial hand is recorded like a real one and then stands until
-    // FinishTrial takes it away again.
-    void TryHand(char result, const Stakes& stakes, QChar decimalSeparator);
+    // A trial hand is recorded like a real one, its cards taken from the
+    // shoe, and then stands until FinishTrial takes it away again and puts
+    // its cards back.
+    void TryHand(char result, const Stakes& stakes, QChar decimalSeparator, const HandAsDealt& dealt = {});
     void FinishTrial();
 
     // The record as a value, and a whole record put in its place: Prepare

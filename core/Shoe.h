@@ -22,7 +22,8 @@ public:
 
     // A full shoe of the given number of decks; std::invalid_argument
     // outside 1 to 8.
-    explicit Shoe(int decks = kDefaultDecks);
+    Shoe() : Shoe(kDefaultDecks) {}
+    explicit Shoe(int decks);
 
     int Decks() const { return decks_; }
     int Left(Rank rank) const { return left_[RankIndex(rank)]; }
@@ -31,6 +32,8 @@ public:
 
     bool Take(Rank rank);
     bool Return(Rank rank);
+
+    bool operator==(const Shoe&) const = default;
 
 private:
     int decks_;

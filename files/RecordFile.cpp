@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -43,6 +44,16 @@ const QString& GeneralSection() {
     static const QString name = QStringLiteral("General");
     return name;
 }
+
+// The program's own section: the hands as dealt (see RecordFile.h).
+const QString& DealingSection() {
+    static const QString name = QStringLiteral("Dealing");
+    return name;
+}
+
+constexpr std::array<const char*, 7> kDealingKeys = {"Decks",  "FirstShoe", "ShoeStarts", "Left",
+                                                     "Burned", "Marks",     "Cards"};
+enum DealingKey { KeyDecks, KeyFirstShoe, KeyShoeStarts, KeyLeft, KeyBurned, KeyMarks, KeyCards };
 
 // The keys of the section "General", as the file spells them for writing and
 // folded for reading.
@@ -84,7 +95,7 @@ Money ReadAmount(const QString& text, QChar decimalSeparator) {
 // Where a line of the file lies: before the first header, in "General", in
 // one of the ledger's column sections, or in any other section.
 struct Place {
-    enum Kind { Outside, General, Column, Other } kind = Outside;
+    enum Kind { Outside, General, Column, Dealing, Other } kind = Outside;
     int column = 0;
 };
 
@@ -95,8 +106,10 @@ Place PlaceOfSection(const QString& name) {
         return folded;
     }();
     static const QString general = FoldIniName(GeneralSection());
+    static const QString dealing = FoldIniName(DealingSection());
     const QString folded = FoldIniName(name);
     if (folded == general) return Place{Place::General, 0};
+    if (folded == dealing) return Place{Place::Dealing, 0};
     for (int c = 0; c < kLedgerColumnCount; ++c)
         if (folded == columns[std::size_t(c)]) return Place{Place::Column, c};
     return Place{Place::Other, 0};
@@ -220,6 +233,101 @@ struct GeneralValues {
     }
 };
 
+// The first value of each key of the section "Dealing".
+struct DealingValues {
+    std::array<QByteArray, kDealingKeys.size()> values;
+    std::array<bool, kDealingKeys.size()> found{};
+
+    bool Take(const Place& place, IniLineKind kind, QByteArrayView line) {
+        if (place.kind != Place::Dealing || kind != IniLineKind::Entry) return true;
+        const IniEntry entry = SplitIniEntry(line);
+        for (std::size_t k = 0; k < kDealingKeys.size(); ++k) {
+            if (!found[k] && SameAsciiKey(entry.key, kDealingKeys[k])) {
+                values[k] = entry.value.toByteArray();
+                found[k] = true;
+            }
+        }
+        return true;
+    }
+};
+
+// Shoe numbers past this one are read as a damaged entry.
+constexpr int kMostShoeNumber = 1000000;
+
+// The numbers of a comma-separated list; a piece that is no number is -1.
+std::vector<int> NumbersOf(QByteArrayView text) {
+    std::vector<int> numbers;
+    if (text.trimmed().isEmpty()) return numbers;
+    for (const QByteArrayView piece : QLatin1StringView(text).tokenize(QLatin1Char(','))) {
+        bool ok = false;
+        const int number = QByteArrayView(piece.data(), piece.size()).trimmed().toInt(&ok);
+        numbers.push_back(ok ? number : -1);
+    }
+    return numbers;
+}
+
+std::vector<Rank> RanksOf(QByteArrayView text, bool* ok) {
+    std::vector<Rank> ranks;
+    *ok = true;
+    for (const char key : text) {
+        const std::optional<Rank> rank = RankFromKey(key);
+        if (!rank) {
+            *ok = false;
+            return ranks;
+        }
+        ranks.push_back(*rank);
+    }
+    return ranks;
+}
+
+// The hands as dealt, read into the record and kept where they agree with
+// its hands; how many items disagreed.
+int ReadDealing(const DealingValues& dealing, GameRecord& record) {
+    if (std::none_of(dealing.found.begin(), dealing.found.end(), [](bool f) { return f; })) return 0;
+    int setAside = 0;
+    bool decksOk = false;
+    int decks = QByteArrayView(dealing.values[KeyDecks]).trimmed().toInt(&decksOk);
+    if (!decksOk || decks < Shoe::kFewestDecks || decks > Shoe::kMostDecks) decks = Shoe::kDefaultDecks;
+    record.CurrentShoe = Shoe(decks);
+    const std::vector<int> left = NumbersOf(dealing.values[KeyLeft]);
+    const bool leftKnown = left.size() == std::size_t(kRankCount);
+    if (leftKnown) {
+        for (int rank = 0; rank < kRankCount; ++rank)
+            for (int taken = decks * Shoe::kRankPerDeck - std::clamp(left[std::size_t(rank)], 0, decks * 4);
+                 taken > 0; --taken)
+                record.CurrentShoe.Take(RankAt(rank));
+    }
+    bool ok = false;
+    const std::vector<int> first = NumbersOf(dealing.values[KeyFirstShoe]);
+    record.FirstShoe = first.size() == 1 && first[0] >= 1 && first[0] <= kMostShoeNumber ? first[0] : 1;
+    for (const int start : NumbersOf(dealing.values[KeyShoeStarts]))
+        record.ShoeStarts.push_back(start < 1 ? 0 : start - 1);
+    record.Burned = RanksOf(dealing.values[KeyBurned], &ok);
+    if (!ok) {
+        setAside += 1;
+        record.Burned.clear();
+    }
+    for (const char digit : dealing.values[KeyMarks])
+        record.Marks.push_back(digit >= '0' && digit <= '9' ? char(digit - '0') : char(0x7F));
+    const QByteArray& cards = dealing.values[KeyCards];
+    if (!cards.trimmed().isEmpty()) {
+        for (const QByteArrayView entry : QLatin1StringView(cards).tokenize(QLatin1Char(','))) {
+            const QByteArrayView piece(entry.data(), entry.size());
+            const qsizetype colon = piece.indexOf(':');
+            bool handOk = false;
+            const int hand = colon > 0 ? piece.first(colon).trimmed().toInt(&handOk) : 0;
+            const std::vector<Rank> ranks =
+                RanksOf(colon > 0 ? piece.sliced(colon + 1).trimmed() : piece, &ok);
+            if (!handOk || !ok || hand < 1 || ranks.size() > DealtHand::kMostCards) {
+                ++setAside;
+                continue;
+            }
+            record.Cards.push_back(HandCards::Of(hand - 1, ranks));
+        }
+    }
+    return setAside + KeepAgreeingDealing(record, leftKnown);
+}
+
 // The ledger cells, each from the first entry of its row's key in its
 // column's section.
 class RowFiller {
@@ -290,7 +398,7 @@ private:
 // Nothing when the file has neither "General" nor a column section: then it
 // holds no record at all.
 template <typename Walk>
-std::optional<GameRecord> ReadRecordBy(const Walk& walk, QChar decimalSeparator) {
+std::optional<GameRecord> ReadRecordBy(const Walk& walk, QChar decimalSeparator, int* setAside) {
     GeneralValues general;
     bool recordSection = false;
     auto takeGeneral = [&](const Place& place, IniLineKind kind, QByteArrayView line) {
@@ -310,12 +418,14 @@ std::optional<GameRecord> ReadRecordBy(const Walk& walk, QChar decimalSeparator)
     // with room for the hands to come, as a game that goes on keeps it
     record.Rows.Reserve(hands + hands / 8 + 64);
     record.Rows.Resize(hands);
-    if (hands == 0) return record;
     RowFiller filler(record.Rows, hands, decimalSeparator);
+    DealingValues dealing;
     auto fillRows = [&](const Place& place, IniLineKind kind, QByteArrayView line) {
-        return filler.Take(place, kind, line);
+        return filler.Take(place, kind, line) && dealing.Take(place, kind, line);
     };
     walk(fillRows);
+    const int disagreeing = ReadDealing(dealing, record);
+    if (setAside != nullptr) *setAside = disagreeing;
     return record;
 }
 
@@ -411,6 +521,42 @@ void WriteCell(Output& out, const LedgerRows& rows, int row, int column) {
     out.Done(o);
 }
 
+QString RanksText(const std::vector<Rank>& ranks) {
+    QString text;
+    for (const Rank rank : ranks) text += QLatin1Char(RankKey(rank));
+    return text;
+}
+
+// The value of one key of the section "Dealing".
+QString DealingText(const GameRecord& record, DealingKey key) {
+    QStringList pieces;
+    switch (key) {
+        case KeyDecks:
+            return QString::number(record.CurrentShoe.Decks());
+        case KeyFirstShoe:
+            return QString::number(record.FirstShoe);
+        case KeyShoeStarts:
+            for (const int start : record.ShoeStarts) pieces << QString::number(start + 1);
+            break;
+        case KeyLeft:
+            for (const int left : record.CurrentShoe.LeftByRank()) pieces << QString::number(left);
+            break;
+        case KeyBurned:
+            return RanksText(record.Burned);
+        case KeyMarks: {
+            QString digits;
+            digits.reserve(qsizetype(record.Marks.size()));
+            for (const char marks : record.Marks) digits += QLatin1Char(char('0' + marks));
+            return digits;
+        }
+        case KeyCards:
+            for (const HandCards& cards : record.Cards)
+                pieces << QString::number(cards.hand + 1) + QLatin1Char(':') + RanksText(cards.Cards());
+            break;
+    }
+    return pieces.join(QLatin1Char(','));
+}
+
 // The whole file: what the old file holds besides the record, then
 // "General" and the nine column sections, one after the other.
 bool WriteRecordFile(QIODevice& device, const GameRecord& record, QByteArrayView otherSections,
@@ -441,15 +587,23 @@ bool WriteRecordFile(QIODevice& device, const GameRecord& record, QByteArrayView
             if (!out.Send()) return false;
         }
     }
+    if (record.HasDealing()) {
+        AppendHeaderLine(out, DealingSection());
+        for (std::size_t k = 0; k < kDealingKeys.size(); ++k) {
+            AppendEntryLine(out, QByteArrayView(kDealingKeys[k]), DealingText(record, DealingKey(k)));
+            if (!out.Send()) return false;
+        }
+    }
     return out.Send(true);
 }
 
 }  // namespace
 
-GameRecord RecordFromBytes(const QByteArray& bytes, QChar decimalSeparator) {
+GameRecord RecordFromBytes(const QByteArray& bytes, QChar decimalSeparator, int* setAside) {
+    if (setAside != nullptr) *setAside = 0;
     std::optional<GameRecord> record = ReadRecordBy(
         [&](auto& onLine) { LineWalk<std::remove_reference_t<decltype(onLine)>>::OverBytes(bytes, onLine); },
-        decimalSeparator);
+        decimalSeparator, setAside);
     return record ? std::move(*record) : GameRecord{};
 }
 
@@ -486,7 +640,8 @@ void SaveRecordFile(const QString& path, const GameRecord& record, QChar decimal
         throw unwritable();
 }
 
-GameRecord LoadRecordFile(const QString& path, QChar decimalSeparator) {
+GameRecord LoadRecordFile(const QString& path, QChar decimalSeparator, int* setAside) {
+    if (setAside != nullptr) *setAside = 0;
     const auto unreadable = [&] { return TextError(QStringLiteral("Unable to read ") + path); };
     const QByteArray name = QFile::encodeName(path);
     // not blocking, so that a pipe is refused below rather than waited on
@@ -507,7 +662,7 @@ GameRecord LoadRecordFile(const QString& path, QChar decimalSeparator) {
         [&](auto& onLine) {
             LineWalk<std::remove_reference_t<decltype(onLine)>>::OverFile(file, buffer, onLine);
         },
-        decimalSeparator);
+        decimalSeparator, setAside);
     if (!record) throw TextError(QStringLiteral("「%1」不是牌局紀錄檔。").arg(path));
     return std::move(*record);
 }

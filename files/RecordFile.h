@@ -23,10 +23,27 @@ namespace drevanto {
 // - A carried total that is empty or no number is 0; one outside Money
 //   throws TextError "Invalid floating point operation".
 // The file is read in pieces, twice ("General" first), never held whole.
+//
+// The program's own section "Dealing", after the ten, keeps the hands as
+// dealt; it is written only for a game that has any of them, so a game
+// without marks or cards saves as the ten sections alone:
+//   Decks=8                 the decks of the shoe now dealt from, 1 to 8
+//   FirstShoe=1             the number of the shoe of the first hand
+//   ShoeStarts=31,77        the hands (numbered as the rows) new shoes began with
+//   Left=32,32,...          the cards that shoe has left, by rank A to K
+//   Burned=A5               the cards burned from it, as rank keys
+//   Marks=0104              a digit per hand up to the last marked one:
+//                           1 Banker pair + 2 Player pair + 4 natural
+//   Cards=1:3K2K57,4:9K9Q   hand:cards in dealing order, for hands with cards
+// What disagrees with the hands is set aside (KeepAgreeingDealing) and
+// counted in setAside; the outcomes and the ledger stand as the ten sections
+// say.
 
 // The record that a record file of these bytes holds; bytes with no section
 // of a record give the empty record (the journal keeps whole records only).
-GameRecord RecordFromBytes(const QByteArray& bytes, QChar decimalSeparator);
+// setAside, when given, is how many items of the hands as dealt disagreed
+// with the hands and were set aside.
+GameRecord RecordFromBytes(const QByteArray& bytes, QChar decimalSeparator, int* setAside = nullptr);
 
 // The bytes of the record file that saving the record over a file of the
 // old bytes writes: the old file's sections of other names stay where they
@@ -51,6 +68,6 @@ void SaveRecordFile(const QString& path, const GameRecord& record, QChar decimal
 // nor a column section (random bytes, plain text, an empty file: nothing
 // there is a record), and the errors of reading a record above. Makes none
 // of the toolkit's objects, so it may run before the toolkit has started.
-GameRecord LoadRecordFile(const QString& path, QChar decimalSeparator);
+GameRecord LoadRecordFile(const QString& path, QChar decimalSeparator, int* setAside = nullptr);
 
 }  // namespace drevanto

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ErrorText.h"
+#include "Shoe.h"
 #include "Stake.h"
 
 namespace drevanto {
@@ -26,6 +27,9 @@ constexpr std::array<ColorEntry, 6> kColorEntries = {{
     {u"PlayerWin", &RoadPalette::PlayerWin},
     {u"PlayerLose", &RoadPalette::PlayerLose},
 }};
+
+const QString kShoeSection = QStringLiteral("Shoe");
+const QString kDecksKey = QStringLiteral("Decks");
 
 const QString kBetBankerSection = QStringLiteral("BetBanker");
 const QString kBetPlayerSection = QStringLiteral("BetPlayer");
@@ -87,6 +91,24 @@ void WriteSettings(const QString& path, const QString& displayName, const RoadPa
     ProfileFile file(path, displayName);
     if (file.IsUnreadable()) throw TextError(QStringLiteral("Unable to write to ") + displayName);
     WriteSettings(file, palette, banker, player, tie);
+    file.Flush();
+}
+
+int ReadShoeDecks(const ProfileFile& file) {
+    bool ok = false;
+    const int decks = file.ReadValue(kShoeSection, kDecksKey).trimmed().toInt(&ok);
+    return ok && decks >= Shoe::kFewestDecks && decks <= Shoe::kMostDecks ? decks : Shoe::kDefaultDecks;
+}
+
+int ReadShoeDecks(const QString& path) {
+    const ProfileFile file(path);
+    return ReadShoeDecks(file);
+}
+
+void WriteShoeDecks(const QString& path, const QString& displayName, int decks) {
+    ProfileFile file(path, displayName);
+    if (file.IsUnreadable()) throw TextError(QStringLiteral("Unable to write to ") + displayName);
+    file.WriteValue(kShoeSection, kDecksKey, QString::number(decks));
     file.Flush();
 }
 

@@ -41,6 +41,14 @@ void WriteSettings(ProfileFile& file, const RoadPalette& palette, const QStringL
 void WriteSettings(const QString& path, const QString& displayName, const RoadPalette& palette,
                    const QStringList& banker, const QStringList& player, const QStringList& tie);
 
+// The number of decks the shoe window deals from, kept in a section of its
+// own ("Shoe", key "Decks"): 1 to 8, and 8 when the entry is missing, not a
+// number or outside that range. Writing it changes nothing else in the file
+// and throws as WriteSettings does.
+int ReadShoeDecks(const ProfileFile& file);
+int ReadShoeDecks(const QString& path);
+void WriteShoeDecks(const QString& path, const QString& displayName, int decks);
+
 // The decimal text a colour is stored as: its 32 bits as a signed integer,
 // so that a system colour (0x80000000 plus its index) is negative.
 QString ColorText(Color color);

@@ -3,6 +3,9 @@
 // - The record read holds what a plain reading of the file by the INI rules
 //   finds (IniReference.h), and its carried totals are what their digits say
 //   (MoneyReference.h): an amount outside Money is refused.
+// - The program's own section "Dealing" is kept only where it agrees with the
+//   hands: what is read back from a save sets nothing aside, and a game
+//   with nothing dealt writes no such section.
 // - Saving the record over those bytes keeps the file's sections of other
 //   names, ahead of the record's, writes the carried totals whole in the
 //   ledger's text form, and reads back as the same record; saving that again
@@ -32,9 +35,11 @@ namespace {
 QChar SeparatorOf(std::uint8_t first) { return first % 2 ? QChar(u',') : QChar(u'.'); }
 
 const QString kGeneral = QStringLiteral("General");
+const QString kDealing = QStringLiteral("Dealing");
 
 bool IsRecordSection(const QString& name) {
     if (fuzzref::Folded(name) == fuzzref::Folded(kGeneral)) return true;
+    if (fuzzref::Folded(name) == fuzzref::Folded(kDealing)) return true;
     for (const QString& header : LedgerHeaderTexts()) {
         if (fuzzref::Folded(name) == fuzzref::Folded(header)) return true;
     }
@@ -64,7 +69,8 @@ void CheckRecord(const GameRecord& record, const fuzzref::File& file) {
                 bool number = false;
                 const qlonglong row = key.toLongLong(&number);
                 if (!number || row < 1 || row > hands || QString::number(row) != key) continue;
-                if (!cells[std::size_t(row - 1)]) cells[std::size_t(row - 1)] = entry.value;  // the first one counts
+                if (!cells[std::size_t(row - 1)])
+                    cells[std::size_t(row - 1)] = entry.value;  // the first one counts
             }
         }
         for (int r = 0; r < hands; ++r)
@@ -104,7 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // read: as the file says, or refused for an amount outside Money
     const fuzzref::Amount profit = CarriedTotal(file, "OpenProfit", separator);
     const fuzzref::Amount tax = CarriedTotal(file, "OpenTax", separator);
-    const bool outOfRange = profit.kind == fuzzref::Amount::OutOfRange || tax.kind == fuzzref::Amount::OutOfRange;
+    const bool outOfRange =
+        profit.kind == fuzzref::Amount::OutOfRange || tax.kind == fuzzref::Amount::OutOfRange;
     GameRecord read;
     try {
         read = RecordFromBytes(bytes, separator);
@@ -125,7 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(GeneralValue(savedFile, "OpenTax") == LedgerText(read.OpenTax, separator));
     const fuzzref::Amount whole{fuzzref::Amount::Value, read.OpenProfit};
     FUZZ_CHECK(CarriedTotal(savedFile, "OpenProfit", separator) == whole);
-    FUZZ_CHECK((CarriedTotal(savedFile, "OpenTax", separator) == fuzzref::Amount{fuzzref::Amount::Value, read.OpenTax}));
+    FUZZ_CHECK((CarriedTotal(savedFile, "OpenTax", separator) ==
+                fuzzref::Amount{fuzzref::Amount::Value, read.OpenTax}));
     CheckRecord(read, savedFile);
 
     // the other sections first, as they were, then the record's
@@ -140,10 +148,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read.HandCount() > 0) {
         for (const QString& header : LedgerHeaderTexts()) expectedNames.append(header);
     }
+    if (read.HasDealing()) expectedNames.append(kDealing);
     FUZZ_CHECK(savedFile.Names() == expectedNames);
 
-    // read back the same, and saved again the same
-    const GameRecord again = RecordFromBytes(saved, separator);
+    // what was kept agrees with the hands
+    FUZZ_CHECK(read.Marks.size() <= std::size_t(read.HandCount()));
+    for (const HandCards& cards : read.Cards) {
+        FUZZ_CHECK(cards.hand >= 0 && cards.hand < read.HandCount());
+        FUZZ_CHECK(cards.Dealt().Outcome() == read.MainRoad[std::size_t(cards.hand)]);
+    }
+
+    // read back the same, setting nothing aside, and saved again the same
+    int setAside = -1;
+    const GameRecord again = RecordFromBytes(saved, separator, &setAside);
+    FUZZ_CHECK(setAside == 0);
     FUZZ_CHECK(again == read);
     FUZZ_CHECK(RecordFileBytes(again, saved, separator) == saved);
     return 0;

@@ -46,8 +46,9 @@ void RoadImage::DrawArea(Canvas& canvas, const PictureArea& area) const {
     const int reach = cellSize_;
     const int first = (area.left - reach) / pitch - 1;
     const int last = (area.right + reach) / pitch + 1;
-    DrawBeads(canvas, *road_, winLose_ ? std::string_view(*winLose_) : std::string_view(), cellSize_, cellGap_,
-              mainRoad_, style_.palette, layout_.Span(first, last));
+    DrawBeads(canvas, *road_, winLose_ ? std::string_view(*winLose_) : std::string_view(), cellSize_,
+              cellGap_, mainRoad_, style_.palette, layout_.Span(first, last),
+              marks_ ? std::string_view(*marks_) : std::string_view());
 }
 
 QImage RoadImage::Render(const QRect& area) const {
@@ -73,7 +74,8 @@ void RoadImage::paintEvent(QPaintEvent* event) {
     painter.translate(-offset);
     painter.setClipRect(inPicture);
     PainterCanvas canvas(painter, picture_.width(), picture_.height());
-    DrawArea(canvas, PictureArea{inPicture.left(), inPicture.top(), inPicture.right() + 1, inPicture.bottom() + 1});
+    DrawArea(canvas,
+             PictureArea{inPicture.left(), inPicture.top(), inPicture.right() + 1, inPicture.bottom() + 1});
 }
 
 void RoadImage::resizeEvent(QResizeEvent* event) {
@@ -95,7 +97,8 @@ void RoadImage::UpdateScrollBars() {
 
 // Whether the view shows any part of the cell.
 bool RoadImage::ShowsCell(const BeadCell& cell, int cellSize) const {
-    const QRect view(QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()), viewport()->size());
+    const QRect view(QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()),
+                     viewport()->size());
     return view.intersects(QRect(cell.x, cell.y, cellSize, cellSize));
 }
 

@@ -22,6 +22,8 @@ public:
     // The road (and, for the main road, the win/lose marks) the picture shows;
     // both must outlive it. Set once, before the first drawing.
     void SetRoad(const std::string& road, const std::string* winLose);
+    // The hands' marks, drawn as pair dots (main road only).
+    void SetMarks(const std::string* marks) { marks_ = marks; }
     // Brings the layout up to the road after hands were added or taken away
     // at its end; or takes the layout of a road that replaced it as a whole,
     // laid out beforehand (taking it cannot fail).
@@ -53,6 +55,7 @@ private:
 
     const std::string* road_ = nullptr;
     const std::string* winLose_ = nullptr;
+    const std::string* marks_ = nullptr;
     RoadLayout layout_;
     QSize picture_;
     int cellSize_ = 0;

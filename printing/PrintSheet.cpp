@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "RoadDrawing.h"
+
 namespace drevanto {
 
 namespace {
@@ -78,7 +80,7 @@ void PrintOthersRoad(Printer& printer, int Top, int Left, int Cols, int Rows, in
 }
 
 void PrintMainRoad(Printer& printer, int Top, int Left, int Cols, int Rows, int CellWidth, int CellHeight,
-                   std::string_view MainRoad) {
+                   std::string_view MainRoad, std::string_view Marks) {
     const int lowerTop = Top + LowerGridOffset(Rows, CellHeight);
     const auto ruleGrids = [&] {
         PrintSquares(printer, Top, Left, Cols, Rows, CellWidth, CellHeight);
@@ -101,7 +103,8 @@ void PrintMainRoad(Printer& printer, int Top, int Left, int Cols, int Rows, int 
     // Ties before the first ring mark the cell just above the grid's first one.
     int x = Left + c * CellWidth;
     int y = Top + r * CellHeight;
-    for (const char ch : MainRoad) {
+    for (std::size_t j = 0; j < MainRoad.size(); ++j) {
+        const char ch = MainRoad[j];
         if (ch != 'T' && (!started || ch != previous)) {
             if (started) nextColumn(c);
             r = -1;
@@ -122,6 +125,9 @@ void PrintMainRoad(Printer& printer, int Top, int Left, int Cols, int Rows, int 
         x = Left + c * CellWidth;
         y = Top + r * CellHeight;
         PrintRing(printer.Canvas(), x, y, CellWidth, CellHeight, ch);
+        if (j < Marks.size())
+            DrawPairDots(printer.Canvas(), x, y, CellWidth, CellHeight, static_cast<HandMarks>(Marks[j]),
+                         RoadPalette());
         t = 0;
     }
 }
@@ -133,7 +139,7 @@ int CockroachStartColumn(int largestColumn, int Cols) {
 }
 
 void PrintRoads(Printer& printer, const SheetGeometry& g, std::string_view mainRoad, std::string_view bigEye,
-                std::string_view small, std::string_view cockroach) {
+                std::string_view small, std::string_view cockroach, std::string_view marks) {
     int column = 0;
     PrintOthersRoad(printer, g.D, g.Left, kSheetCols, kSheetRows, g.W, g.H, bigEye, column);
     int largest = column;
@@ -143,7 +149,7 @@ void PrintRoads(Printer& printer, const SheetGeometry& g, std::string_view mainR
     // The small road counts too, though it lies in the other half.
     column = CockroachStartColumn(largest, kSheetCols);
     PrintOthersRoad(printer, g.D, g.Left, kSheetCols, kSheetRows, g.W, g.H, cockroach, column);
-    PrintMainRoad(printer, g.T, g.Left, kSheetCols, kSheetRows, g.W, g.H, mainRoad);
+    PrintMainRoad(printer, g.T, g.Left, kSheetCols, kSheetRows, g.W, g.H, mainRoad, marks);
 }
 
 void RunPrintJob(Printer& printer, const QString& title,
@@ -169,10 +175,12 @@ void RunPrintJob(Printer& printer, const QString& title,
 }
 
 void PrintRoadSheet(Printer& printer, const QString& title, std::string_view mainRoad,
-                    std::string_view bigEye, std::string_view small, std::string_view cockroach) {
-    const std::string mainCopy(mainRoad), bigEyeCopy(bigEye), smallCopy(small), cockroachCopy(cockroach);
+                    std::string_view bigEye, std::string_view small, std::string_view cockroach,
+                    std::string_view marks) {
+    const std::string mainCopy(mainRoad), bigEyeCopy(bigEye), smallCopy(small), cockroachCopy(cockroach),
+        marksCopy(marks);
     RunPrintJob(printer, title, [&](const SheetGeometry& geometry) {
-        PrintRoads(printer, geometry, mainCopy, bigEyeCopy, smallCopy, cockroachCopy);
+        PrintRoads(printer, geometry, mainCopy, bigEyeCopy, smallCopy, cockroachCopy, marksCopy);
     });
 }
 

@@ -33,9 +33,10 @@ void PrintOthersRoad(Printer& printer, int Top, int Left, int Cols, int Rows, in
 // road in the upper grid: a ring per Banker or Player outcome, a new column at
 // each change, runs longer than Rows going on along the bottom row, and up to
 // five slashes for the ties on the latest ring. Where a column past the last
-// is needed the page is ended and the next one gets both grids again.
+// is needed the page is ended and the next one gets both grids again. A hand
+// with a pair mark (Marks[j] for hand j) gets the main road's pair dots.
 void PrintMainRoad(Printer& printer, int Top, int Left, int Cols, int Rows, int CellWidth, int CellHeight,
-                   std::string_view MainRoad);
+                   std::string_view MainRoad, std::string_view Marks = {});
 
 // The first half-column of the cockroach road: the smallest of Cols, Cols + 2,
 // ... that lies at least four half-columns beyond largestColumn, the furthest
@@ -45,7 +46,8 @@ int CockroachStartColumn(int largestColumn, int Cols);
 // The drawing of a whole sheet on a job already begun: the big eye, small and
 // cockroach roads on the first page, then the grids and the main road.
 void PrintRoads(Printer& printer, const SheetGeometry& geometry, std::string_view mainRoad,
-                std::string_view bigEye, std::string_view small, std::string_view cockroach);
+                std::string_view bigEye, std::string_view small, std::string_view cockroach,
+                std::string_view marks = {});
 
 // One print job around a drawing: sets the title and landscape orientation,
 // begins the job, makes the brush solid, works out the page's geometry from
@@ -60,6 +62,7 @@ void RunPrintJob(Printer& printer, const QString& title,
 // copied first: what is printed is the game as it stood when the job began,
 // even if it changes while pages are spooled.
 void PrintRoadSheet(Printer& printer, const QString& title, std::string_view mainRoad,
-                    std::string_view bigEye, std::string_view small, std::string_view cockroach);
+                    std::string_view bigEye, std::string_view small, std::string_view cockroach,
+                    std::string_view marks = {});
 
 }  // namespace drevanto

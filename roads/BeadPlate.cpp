@@ -78,12 +78,14 @@ QString BeadTallyText(const OutcomeCounts& counts, const BeadTally& runs) {
         const int count = counts.Of(outcome);
         return OutcomeLabel(outcome) + QStringLiteral(" %1 局 ").arg(count) + ShareText(count, hands);
     };
-    const QStringList pieces = {QStringLiteral("共 %1 局").arg(hands),
-                                share(Outcome::Banker),
-                                share(Outcome::Player),
-                                share(Outcome::Tie),
-                                QStringLiteral("最長連莊 %1").arg(runs.LongestBanker()),
-                                QStringLiteral("最長連閒 %1").arg(runs.LongestPlayer())};
+    QStringList pieces = {QStringLiteral("共 %1 局").arg(hands),
+                          share(Outcome::Banker),
+                          share(Outcome::Player),
+                          share(Outcome::Tie),
+                          QStringLiteral("最長連莊 %1").arg(runs.LongestBanker()),
+                          QStringLiteral("最長連閒 %1").arg(runs.LongestPlayer())};
+    const QString marks = MarkCountsText(counts);
+    if (!marks.isEmpty()) pieces << marks;
     return pieces.join(QStringLiteral("　"));
 }
 

@@ -111,7 +111,9 @@ void CleanImage(Canvas& canvas, int cellSize, int cellGap, bool useGrid, const P
     if (pitch > 0) {
         const long long first = cellSize + RoundHalfEven(cellGap, 2);
         // the first line at or after the area's start
-        const auto from = [&](int start) { return start <= first ? first : first + (start - first + pitch - 1) / pitch * pitch; };
+        const auto from = [&](int start) {
+            return start <= first ? first : first + (start - first + pitch - 1) / pitch * pitch;
+        };
         const long long lastY = std::min<long long>(height, area.bottom);
         const long long lastX = std::min<long long>(width, area.right);
         for (long long y = from(area.top); y <= lastY; y += pitch)
@@ -139,14 +141,36 @@ void DrawBeads(Canvas& canvas, std::string_view road, std::string_view winLose, 
     DrawBeads(canvas, road, winLose, cellSize, cellGap, mainRoad, palette, RoadSpan{});
 }
 
+void DrawPairDots(Canvas& canvas, int x, int y, int cellSize, HandMarks marks, const RoadPalette& palette) {
+    DrawPairDots(canvas, x, y, cellSize, cellSize, marks, palette);
+}
+
+void DrawPairDots(Canvas& canvas, int x, int y, int cellWidth, int cellHeight, HandMarks marks,
+                  const RoadPalette& palette) {
+    if ((marks & (kBankerPair | kPlayerPair)) == 0) return;
+    const int dot = std::max(3, std::min(cellWidth, cellHeight) / 4);
+    canvas.SetPenWidth(0);
+    if (marks & kBankerPair) {
+        canvas.SetPenColor(palette.Banker);
+        canvas.SetBrushColor(palette.Banker);
+        canvas.Ellipse(x, y, x + dot, y + dot);
+    }
+    if (marks & kPlayerPair) {
+        canvas.SetPenColor(palette.Player);
+        canvas.SetBrushColor(palette.Player);
+        canvas.Ellipse(x + cellWidth - dot, y + cellHeight - dot, x + cellWidth, y + cellHeight);
+    }
+}
+
 void DrawBeads(Canvas& canvas, std::string_view road, std::string_view winLose, int cellSize, int cellGap,
-               bool mainRoad, const RoadPalette& palette, const RoadSpan& span) {
+               bool mainRoad, const RoadPalette& palette, const RoadSpan& span, std::string_view marks) {
     const CellGeometry cell(cellSize);
     auto drawRing = [&](std::size_t j, char c, int x, int y) {
         canvas.SetPenColor(MainRoadColor(c, j, winLose, palette));
         canvas.SetPenWidth(cell.ringPen);
         canvas.SetBrushColor(kWhite);
         canvas.Ellipse(x + cell.ringInset, y + cell.ringInset, x + cell.ringOuter, y + cell.ringOuter);
+        if (j < marks.size()) DrawPairDots(canvas, x, y, cellSize, static_cast<HandMarks>(marks[j]), palette);
     };
     auto drawDisc = [&](std::size_t, char c, int x, int y) {
         const Color color = c == 'B' ? palette.Banker : palette.Player;

@@ -6,6 +6,7 @@
 
 #include "Canvas.h"
 #include "Color.h"
+#include "Outcome.h"
 #include "Rounding.h"
 
 namespace drevanto {
@@ -79,8 +80,20 @@ struct RoadSpan {
 // or the columns of one stretch of it.
 void DrawBeads(Canvas& canvas, std::string_view road, std::string_view winLose, int cellSize, int cellGap,
                bool mainRoad, const RoadPalette& palette);
+//
+// On the main road a hand's pair marks (marks[j] for hand j, none past its
+// end) are small dots drawn over its ring: a Banker pair in the Banker colour
+// at the cell's upper left, a Player pair in the Player colour at its lower
+// right, a quarter of the cell across (3 pixels at least). A hand without
+// marks is drawn as it always was.
 void DrawBeads(Canvas& canvas, std::string_view road, std::string_view winLose, int cellSize, int cellGap,
-               bool mainRoad, const RoadPalette& palette, const RoadSpan& span);
+               bool mainRoad, const RoadPalette& palette, const RoadSpan& span, std::string_view marks = {});
+
+// The pair dots of one bead in the cell at (x, y), of any size; a printed
+// cell may be wider than it is high.
+void DrawPairDots(Canvas& canvas, int x, int y, int cellSize, HandMarks marks, const RoadPalette& palette);
+void DrawPairDots(Canvas& canvas, int x, int y, int cellWidth, int cellHeight, HandMarks marks,
+                  const RoadPalette& palette);
 
 // Where the columns of a road begin and how long they are, kept up to date
 // as the road grows or shrinks at its end, so that a picture can measure the

@@ -10,6 +10,8 @@
 #include <algorithm>
 
 #include "GameSession.h"
+#include "PainterCanvas.h"
+#include "RoadDrawing.h"
 #include "SystemColors.h"
 
 namespace drevanto {
@@ -66,7 +68,8 @@ void BeadPlateView::Follow() {
     // beads are painted again. (A change of palette repaints the lot.)
     const QRect view = InView();
     const std::size_t from = std::min(before, shownHands_), to = std::max(before, shownHands_);
-    if (view != viewBefore || to - from > 2 || from == to) {
+    // (A shoe's boundary reaches past its bead: a game with one repaints all.)
+    if (view != viewBefore || to - from > 2 || from == to || !game_.Record().ShoeStarts.empty()) {
         viewport()->update();
         return;
     }
@@ -177,6 +180,47 @@ void BeadPlateView::PaintArea(QPainter& painter, const QRect& area) {
         const int x = kCellGap + bead.place.column * pitch;
         const int y = kCellGap + bead.place.row * pitch;
         painter.drawPixmap(x, y, BeadPicture(bead.color, bead.result));
+        const std::size_t hand =
+            std::size_t(bead.place.column) * kBeadPlateRows + std::size_t(bead.place.row);
+        PaintMarks(painter, x, y, hand);
+    }
+}
+
+// A hand's pair dots as the main road draws them, a natural as a small gold
+// diamond at the upper right, and where a new shoe began a dark stepped line
+// before its first bead.
+void BeadPlateView::PaintMarks(QPainter& painter, int x, int y, std::size_t hand) {
+    const GameRecord& record = game_.Record();
+    const HandMarks marks = record.MarksOf(int(hand));
+    if (marks != 0) {
+        const QSize plate = PlateSize();
+        PainterCanvas canvas(painter, plate.width(), plate.height());
+        DrawPairDots(canvas, x, y, cellSize_, marks, palette_);
+        if (marks & kNatural) {
+            const int d = std::max(3, cellSize_ / 4);
+            const QPointF diamond[] = {
+                QPointF(x + cellSize_ - d / 2.0, y), QPointF(x + cellSize_, y + d / 2.0),
+                QPointF(x + cellSize_ - d / 2.0, y + d), QPointF(x + cellSize_ - d, y + d / 2.0)};
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QColor(96, 64, 0));
+            painter.setBrush(QColor(230, 170, 0));
+            painter.drawPolygon(diamond, 4);
+            painter.restore();
+        }
+    }
+    if (!record.ShoeStarts.empty() && record.StartsShoe(int(hand))) {
+        const int pitch = cellSize_ + kCellGap;
+        const int left = x - kCellGap, right = left + pitch, top = y - kCellGap;
+        const int bottom = kBeadPlateRows * pitch;
+        painter.save();
+        painter.setPen(QPen(QColor(0, 100, 0), 2));
+        painter.drawLine(left, bottom, left, top);
+        if (top > 0) {
+            painter.drawLine(left, top, right, top);
+            painter.drawLine(right, top, right, 0);
+        }
+        painter.restore();
     }
 }
 

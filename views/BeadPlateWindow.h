@@ -64,6 +64,7 @@ private:
     void ShowNewest();
     void UpdateScrollBars();
     const QPixmap& BeadPicture(Color color, char result);
+    void PaintMarks(QPainter& painter, int x, int y, std::size_t hand);
 
     const GameSession& game_;
     const RoadPalette& palette_;

@@ -175,6 +175,17 @@ void ProfitCurvePlot::paintEvent(QPaintEvent*) {
 
     // the curve, each run on its own
     painter.setClipRect(area);
+    // where a new shoe began: a dashed line at the total its first hand
+    // started from
+    const std::vector<int>& shoeStarts = game_.Record().ShoeStarts;
+    if (!shoeStarts.empty()) {
+        painter.setPen(QPen(QColor(0, 100, 0), 0, Qt::DashLine));
+        for (const int start : shoeStarts) {
+            if (start <= 0 || start >= game_.HandCount()) continue;
+            const qreal x = PointOf(start, 0).x();
+            painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+        }
+    }
     painter.setPen(QPen(kCurveColor, 0));
     QPolygonF line;
     for (const CurveRun& run : runs_) {

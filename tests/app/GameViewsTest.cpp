@@ -65,11 +65,13 @@ protected:
 
 TEST_F(GameViewsTest, CommandsSitBesideThePicturesAndTheLedgersOwn) {
     const QList<QAction*> road = form->Controls().ImageMainRoad->actions();
-    ASSERT_EQ(road.size(), 3);
+    ASSERT_EQ(road.size(), 4);
     EXPECT_EQ(road[0]->text(), QStringLiteral("另存圖片…"));
     EXPECT_EQ(road[1]->text(), QStringLiteral("複製圖片"));
     EXPECT_EQ(road[2], form->Controls().Views->ActionBeadPlate);
     EXPECT_EQ(road[2]->text(), QStringLiteral("珠盤路…"));
+    EXPECT_EQ(road[3], form->Controls().Views->ActionShoe);
+    EXPECT_EQ(road[3]->text(), QStringLiteral("牌靴…"));
     const QList<QAction*> ledger = form->Controls().StringGridGame->actions();
     ASSERT_EQ(ledger.size(), 2);
     EXPECT_EQ(ledger[0]->text(), QStringLiteral("匯出 CSV…"));
@@ -235,7 +237,8 @@ TEST_F(GameViewsTest, BeadPlateSavesAndCopiesWhatItShows) {
     Hands("BPT");
     BeadPlateWindow* window = OpenBeadPlate();
     const QList<QAction*> menu = window->actions();
-    ASSERT_EQ(menu.size(), 2);
+    ASSERT_EQ(menu.size(), 3);
+    EXPECT_EQ(menu[2]->text(), QStringLiteral("匯出牌靴(&E)…"));
     EXPECT_EQ(window->contextMenuPolicy(), Qt::ActionsContextMenu);
     fileDialogs.picturePath = PathIn("plate.png");
     menu[0]->trigger();

@@ -91,6 +91,39 @@ TEST(SettingsRead, PresetCountComesFromTheNumberOfKeys) {
     EXPECT_EQ(settings.betBanker, DefaultPresets());
 }
 
+struct DecksCase {
+    const char* name;
+    const char* file;
+    int decks;
+};
+
+void PrintTo(const DecksCase& c, std::ostream* os) { *os << c.name; }
+
+class ShoeDecksTest : public testing::TestWithParam<DecksCase> {};
+
+TEST_P(ShoeDecksTest, ReadsTheDecksOrEight) {
+    EXPECT_EQ(ReadShoeDecks(ProfileFile::FromBytes(GetParam().file)), GetParam().decks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ShoeDecksTest,
+                         testing::Values(DecksCase{"Missing", "[Color]\r\nBanker=1\r\n", 8},
+                                         DecksCase{"Six", "[Shoe]\r\nDecks=6\r\n", 6},
+                                         DecksCase{"One", "[Shoe]\r\nDecks=1\r\n", 1},
+                                         DecksCase{"Nine", "[Shoe]\r\nDecks=9\r\n", 8},
+                                         DecksCase{"None", "[Shoe]\r\nDecks=0\r\n", 8},
+                                         DecksCase{"NotANumber", "[Shoe]\r\nDecks=six\r\n", 8}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFileTest, DecksGoIntoTheirOwnSectionAndLeaveTheRest) {
+    const QString path = PathOf(QStringLiteral("Drevanto.ini"));
+    WriteDefaults(path);
+    WriteShoeDecks(path, kShownName, 6);
+    EXPECT_EQ(ReadBytes(path), QByteArray(kDefaultSettingsFile) + "[Shoe]\r\nDecks=6\r\n");
+    WriteShoeDecks(path, kShownName, 4);
+    EXPECT_EQ(ReadShoeDecks(path), 4);
+    EXPECT_EQ(ReadSettings(path).betTie, DefaultPresets());
+}
+
 // ---- The colour rule ----------------------------------------------------------------
 
 struct ColorCase {

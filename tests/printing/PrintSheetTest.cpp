@@ -377,6 +377,24 @@ TEST(PrintRoadSheetTest, PrintsTheRoadsAsTheyStoodWhenTheJobBegan) {
                                               Ring(150, 205, kBlue), Ring(150, 287, kBlue)}));
 }
 
+// A marked hand's pair dots, a quarter of the cell's height across, at the
+// corners of its cell; an unmarked game prints no such dot.
+TEST(PrintRoadSheetTest, PairDotsSitInTheCornersOfTheirRings) {
+    RecordingPrinter printer(kPageWidth, kPageHeight);
+    PrintRoadSheet(printer, kTitle, "BP", "", "", "", std::string("\x01\x02"));
+    const Ops page = printer.Pages().back();
+    const Ops rings = Filter(
+        page, [](const CanvasOp& op) { return op.kind == CanvasOp::Kind::Ellipse && op.penWidth == 14; });
+    const Ops dots = Filter(
+        page, [](const CanvasOp& op) { return op.kind == CanvasOp::Kind::Ellipse && op.penWidth == 0; });
+    ASSERT_EQ(rings.size(), 2u);
+    const int x = rings[0].x1 - 8, y = rings[0].y1 - 8, w = 75, h = 82;
+    EXPECT_EQ(
+        dots,
+        (Ops{{CanvasOp::Kind::Ellipse, x, y, x + 18, y + 18, kRed, 0, kRed},
+             {CanvasOp::Kind::Ellipse, x + 2 * w - 18, y + h - 18, x + 2 * w, y + h, kBlue, 0, kBlue}}));
+}
+
 // ---------------------------------------------------------------- failures
 
 struct FailureCase {

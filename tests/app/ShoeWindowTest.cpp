@@ -1,0 +1,173 @@
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include "BeadPlateWindow.h"
+#include "GameViews.h"
+#include "MainFormFixture.h"
+#include "SettingsFile.h"
+#include "ShoeWindow.h"
+
+namespace drevanto {
+namespace {
+
+class ShoeWindowTest : public MainFormTest {
+protected:
+    ShoeWindow* OpenShoe() {
+        form->Controls().Views->ActionShoe->trigger();
+        QApplication::processEvents();
+        return form->Controls().Views->Shoe();
+    }
+    // Types the keys into the shoe window, as a user at the keyboard does.
+    static void Type(ShoeWindow* window, const char* keys) {
+        QTest::keyClicks(window, QString::fromLatin1(keys));
+    }
+    std::string LastRoad() const { return form->Session().MainRoad(); }
+};
+
+// A hand typed in dealing order and Enter: the cards' outcome is recorded
+// through the usual path (its confirmation asked), with its cards and marks,
+// and the entry starts afresh.
+TEST_F(ShoeWindowTest, AHandTypedAndEnterRecordsTheCardsOutcome) {
+    ShoeWindow* shoe = OpenShoe();
+    Type(shoe, "3k2K57");
+    EXPECT_EQ(shoe->PlayerCards->text(), QStringLiteral("閒：3 2 5　（0點）"));
+    EXPECT_EQ(shoe->BankerCards->text(), QStringLiteral("莊：K K 7　（7點）"));
+    EXPECT_EQ(shoe->Result->text(), QStringLiteral("莊贏　莊對　（Enter 記錄）"));
+    Stakes(QStringLiteral("100"));
+    QTest::keyClick(shoe, Qt::Key_Return);
+    EXPECT_EQ(prompter.questions.size(), 1);
+    EXPECT_EQ(LastRoad(), "B");
+    const GameRecord record = form->Snapshot();
+    EXPECT_EQ(record.MarksOf(0), kBankerPair);
+    ASSERT_NE(record.CardsOf(0), nullptr);
+    EXPECT_EQ(record.CurrentShoe.TotalLeft(), 410);
+    EXPECT_TRUE(form->Entry().Hand().Cards().empty());
+    EXPECT_EQ(shoe->Left->text().left(9), QStringLiteral("剩餘 410 張　"));
+}
+
+// A button that disagrees with whole cards is refused, naming the cards'
+// outcome, before anything is asked; incomplete cards block nothing.
+TEST_F(ShoeWindowTest, ADisagreeingButtonIsRefusedAndIncompleteCardsBlockNothing) {
+    ShoeWindow* shoe = OpenShoe();
+    Type(shoe, "6T2K");
+    form->Controls().ButtonBanker->click();
+    EXPECT_EQ(prompter.errors, QStringList{QStringLiteral("這手牌的結果是閒，不能記為莊.")});
+    EXPECT_TRUE(prompter.questions.isEmpty());
+    EXPECT_EQ(LastRoad(), "");
+    QTest::keyClick(shoe, Qt::Key_Backspace);
+    QTest::keyClick(shoe, Qt::Key_Backspace);
+    form->Controls().ButtonBanker->click();  // two cards: recorded without them
+    EXPECT_EQ(LastRoad(), "B");
+    EXPECT_TRUE(form->Snapshot().Cards.empty());
+    EXPECT_EQ(form->Session().CurrentShoe(), Shoe());
+}
+
+TEST_F(ShoeWindowTest, CardsTheRulesDoNotDealAreRefusedWithTheirReason) {
+    ShoeWindow* shoe = OpenShoe();
+    Type(shoe, "6T2K3");
+    EXPECT_EQ(shoe->Refusal->text(), QStringLiteral("已有天牌，不再補牌"));
+    EXPECT_EQ(form->Entry().Hand().Cards().size(), 4u);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(shoe, Qt::Key_Backspace);
+    EXPECT_TRUE(form->Entry().Hand().Cards().empty());
+    Type(shoe, "4T2Q");  // Player 6 stands, Banker 0 draws
+    EXPECT_EQ(shoe->Result->text(), QStringLiteral("發牌中…"));
+    Type(shoe, "7");
+    EXPECT_EQ(shoe->Refusal->text(), QString());
+    Type(shoe, "9");
+    EXPECT_EQ(shoe->Refusal->text(), QStringLiteral("這手牌已發完"));
+}
+
+// Each toggle arms its mark for the next hand, shows it, and is cleared once
+// the hand is recorded; the shortcut arms it from the main window.
+TEST_F(ShoeWindowTest, MarkTogglesArmTheNextHandAndClearAfterIt) {
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form.get(), Qt::Key_X, Qt::AltModifier);
+    ShoeWindow* shoe = form->Controls().Views->Shoe();
+    EXPECT_TRUE(shoe->isVisible());
+    EXPECT_EQ(shoe->Armed->text(), QStringLiteral("下一手已選：閒對"));
+    form->Controls().Views->MarkToggles[2]->trigger();
+    EXPECT_TRUE(form->Controls().Views->MarkToggles[1]->isChecked());
+    EXPECT_EQ(shoe->Armed->text(), QStringLiteral("下一手已選：閒對、天牌"));
+    Hand('P');
+    EXPECT_EQ(form->Snapshot().MarksOf(0), kPlayerPair | kNatural);
+    EXPECT_EQ(form->Session().Counts().playerPairs, 1);
+    EXPECT_FALSE(form->Controls().Views->MarkToggles[1]->isChecked());
+    EXPECT_EQ(shoe->Armed->text(), QStringLiteral("下一手未選標記"));
+}
+
+// The deck count is kept in the settings file; a new shoe is full, numbered
+// one more; burned cards leave it.
+TEST_F(ShoeWindowTest, DecksNewShoeAndBurnedCards) {
+    ShoeWindow* shoe = OpenShoe();
+    shoe->Decks->setValue(2);
+    EXPECT_EQ(ReadShoeDecks(SettingsPath()), 2);
+    EXPECT_EQ(form->Session().CurrentShoe().TotalLeft(), 104);
+    shoe->BurnButton->click();
+    Type(shoe, "a");
+    EXPECT_EQ(shoe->BurnedCards->text(), QStringLiteral("燒牌：A"));
+    EXPECT_EQ(form->Session().CurrentShoe().Left(Rank::Ace), 7);
+    shoe->BurnButton->click();
+    shoe->Decks->setValue(1);  // cards have left: the next shoe takes it
+    EXPECT_EQ(form->Session().CurrentShoe().Decks(), 2);
+    shoe->NewShoeButton->click();
+    EXPECT_EQ(prompter.questions, QStringList{QStringLiteral("確定換新牌靴?")});
+    EXPECT_EQ(form->Session().CurrentShoe(), Shoe(1));
+    EXPECT_EQ(shoe->ShoeNumber->text(), QStringLiteral("第 2 靴"));
+    CreateForm();  // the next run
+    EXPECT_EQ(form->ChosenDecks(), 1);
+    EXPECT_EQ(form->Session().CurrentShoe(), Shoe(1));
+}
+
+TEST_F(ShoeWindowTest, TheShoeWindowsMenuExportsTheHandsAsDealt) {
+    ShoeWindow* shoe = OpenShoe();
+    Type(shoe, "9K9Q");
+    QTest::keyClick(shoe, Qt::Key_Return);
+    QAction* exportShoe = shoe->findChild<QAction*>(QStringLiteral("ActionExportShoe"));
+    ASSERT_NE(exportShoe, nullptr);
+    EXPECT_EQ(exportShoe->text(), QStringLiteral("匯出牌靴(&E)…"));
+    fileDialogs.csvPath = PathIn("shoe.csv");
+    exportShoe->trigger();
+    QFile file(PathIn("shoe.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(
+        file.readAll(),
+        "\xEF\xBB\xBF" +
+            QStringLiteral("局,牌靴,閒牌,莊牌,結果,莊對,閒對,天牌\r\n1,1,9 9,K Q,閒,0,1,1\r\n").toUtf8());
+}
+
+// The pair dots of a small game: a Banker pair at the bead's upper left, a
+// Player pair at its lower right, on the main road and on the bead plate; the
+// corners of a bead without marks stay white.
+TEST_F(ShoeWindowTest, PairDotsLieInTheBeadsCorners) {
+    GameRecord record = GameRecordWith("BPB");
+    record.Marks = std::string("\x01\x02");
+    form->Adopt(record);
+    const QColor red(255, 0, 0), blue(0, 0, 255), white(255, 255, 255);
+    const QImage road = Corner(form->Controls().ImageMainRoad);
+    const int pitch = form->Drawing().MainRoadView.CellSize + form->Drawing().MainRoadView.CellGap,
+              cell = form->Drawing().MainRoadView.CellSize;
+    EXPECT_EQ(road.pixelColor(2, 2), red);                         // hand 1, column 0
+    EXPECT_EQ(road.pixelColor(pitch + cell - 3, cell - 3), blue);  // hand 2, column 1
+    EXPECT_EQ(road.pixelColor(2 * pitch + 2, 2), white);           // hand 3, no marks
+    EXPECT_EQ(road.pixelColor(2 * pitch + cell - 3, cell - 3), white);
+
+    form->Controls().Views->ActionBeadPlate->trigger();
+    QApplication::processEvents();
+    BeadPlateWindow* plate = form->Controls().Views->BeadPlate();
+    const QImage beads = plate->Plate->viewport()->grab().toImage();
+    const QRect first = plate->Plate->BeadRect(0), second = plate->Plate->BeadRect(1),
+                third = plate->Plate->BeadRect(2);
+    EXPECT_EQ(beads.pixelColor(first.topLeft() + QPoint(1, 1)), red);
+    EXPECT_EQ(beads.pixelColor(second.bottomRight() - QPoint(1, 1)), blue);
+    EXPECT_EQ(beads.pixelColor(third.topLeft() + QPoint(1, 1)), white);
+    EXPECT_EQ(plate->Tally->text().right(14), QStringLiteral("莊對 1 閒對 1 天牌 0"));
+}
+
+}  // namespace
+}  // namespace drevanto

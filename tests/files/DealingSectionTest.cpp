@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <string>
+#include <vector>
+
+#include "GameSession.h"
+#include "RecordFile.h"
+
+namespace drevanto {
+namespace {
+
+const QChar kPoint(u'.');
+
+std::vector<Rank> Cards(const std::string& keys) {
+    std::vector<Rank> cards;
+    for (const char key : keys) cards.push_back(*RankFromKey(key));
+    return cards;
+}
+
+// A short game with every kind of thing the section keeps: marks with and
+// without cards, a burned card, two shoes of different decks.
+GameRecord DealtExample() {
+    GameSession game;
+    game.RecordHand('B', {}, kPoint, {0, Cards("3K2K57")});
+    game.RecordHand('P', {}, kPoint, {kNatural, {}});
+    game.RecordHand('B', {}, kPoint);
+    game.NewShoe(6);
+    game.Burn(Rank::Five);
+    game.RecordHand('P', {}, kPoint, {0, Cards("9K9Q")});
+    return game.Snapshot();
+}
+
+const char kDealingSection[] =
+    "[Dealing]\r\nDecks=6\r\nFirstShoe=1\r\nShoeStarts=4\r\n"
+    "Left=24,24,24,24,23,24,24,24,22,24,24,23,23\r\nBurned=5\r\nMarks=1406\r\n"
+    "Cards=1:3K2K57,4:9K9Q\r\n";
+
+TEST(DealingSectionTest, TheSectionIsWrittenAfterTheTenAndRoundTripsByteForByte) {
+    const GameRecord record = DealtExample();
+    const QByteArray bytes = RecordFileBytes(record, {}, kPoint);
+    EXPECT_TRUE(bytes.endsWith(kDealingSection)) << bytes.right(200).toStdString();
+    int setAside = -1;
+    const GameRecord read = RecordFromBytes(bytes, kPoint, &setAside);
+    EXPECT_EQ(setAside, 0);
+    EXPECT_EQ(read.Marks, record.Marks);
+    EXPECT_EQ(read.Cards, record.Cards);
+    EXPECT_EQ(read.ShoeStarts, record.ShoeStarts);
+    EXPECT_EQ(read.CurrentShoe, record.CurrentShoe);
+    EXPECT_EQ(read.Burned, record.Burned);
+    EXPECT_EQ(read.FirstShoe, record.FirstShoe);
+    EXPECT_EQ(RecordFileBytes(read, bytes, kPoint), bytes);  // saved again: replaced, not repeated
+}
+
+TEST(DealingSectionTest, AGameWithoutDealingWritesNoSectionAndOtherSectionsStay) {
+    GameSession game;
+    game.RecordHand('B', {}, kPoint);
+    const QByteArray plain = RecordFileBytes(game.Snapshot(), {}, kPoint);
+    EXPECT_FALSE(plain.contains("[Dealing]"));
+    const QByteArray withOthers = "[Mine]\r\nx=1\r\n" + RecordFileBytes(DealtExample(), {}, kPoint);
+    const QByteArray resaved = RecordFileBytes(game.Snapshot(), withOthers, kPoint);
+    EXPECT_EQ(resaved, "[Mine]\r\nx=1\r\n" + plain);
+}
+
+struct DisagreeCase {
+    const char* name;
+    const char* mainRoad;
+    const char* section;
+    int setAside;
+    const char* marks;
+    int handsWithCards;
+};
+
+class DisagreeingSectionTest : public testing::TestWithParam<DisagreeCase> {};
+
+// What agrees with the hands is kept, the rest set aside and counted; the
+// hands themselves stay as "General" says.
+TEST_P(DisagreeingSectionTest, KeepsWhatAgreesAndCountsTheRest) {
+    const DisagreeCase& c = GetParam();
+    const QByteArray file = QByteArray("[General]\r\nOpenProfit=0\r\nOpenTax=0\r\nMainRoad=") + c.mainRoad +
+                            "\r\nWinLose=\r\n[Dealing]\r\n" + c.section;
+    int setAside = -1;
+    const GameRecord read = RecordFromBytes(file, kPoint, &setAside);
+    EXPECT_EQ(read.MainRoad, c.mainRoad);
+    EXPECT_EQ(setAside, c.setAside);
+    std::string marks;
+    for (const char m : read.Marks) marks += char('0' + m);
+    EXPECT_EQ(marks, c.marks);
+    EXPECT_EQ(int(read.Cards.size()), c.handsWithCards);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dealing, DisagreeingSectionTest,
+    testing::Values(DisagreeCase{"Agreeing", "BP", "Marks=02\r\nCards=1:3K2K57\r\n", 0, "12", 1},
+                    DisagreeCase{"MoreMarksThanHands", "BP", "Marks=0214\r\n", 2, "02", 0},
+                    DisagreeCase{"FewerMarksThanHands", "BPB", "Marks=2\r\n", 0, "2", 0},
+                    DisagreeCase{"CardsOfAnotherOutcome", "PP", "Cards=1:3K2K57,2:9K9Q\r\n", 1, "06", 1},
+                    DisagreeCase{"CardsPastTheHands", "P", "Cards=1:9K9Q,2:9K9Q\r\n", 1, "6", 1},
+                    DisagreeCase{"CardsTheRulesDoNotDeal", "P", "Cards=1:9K9Q5\r\n", 1, "", 0},
+                    DisagreeCase{"NotACard", "P", "Cards=1:9X9Q\r\n", 1, "", 0},
+                    DisagreeCase{
+                        "MoreOfARankThanOneDeck", "PPP",
+                        "Decks=1\r\nLeft=0,0,0,0,0,0,0,0,0,0,0,0,0\r\nCards=1:9K9Q,2:9K9Q,3:9K9Q\r\n", 3,
+                        "666", 0},
+                    DisagreeCase{"MoreThanTheShoeLeavesRoomFor", "P",
+                                 "Decks=1\r\nLeft=4,4,4,4,4,4,4,4,4,4,4,4,4\r\nCards=1:9K9Q\r\n", 1, "6", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace drevanto
