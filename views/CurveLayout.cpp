@@ -84,7 +84,7 @@ CurveLayout::CurveLayout(QSize size, const QFontMetrics& metrics, const AxisRang
         handsTitle});
     const long long zero = amounts.step > 0 ? std::llround(-amounts.low / amounts.step) : 0;
     AddLabels(amountLabels,
-              int(std::clamp<long long>(zero, 0, std::max<long long>(0, amountLabels.size() - 1))));
+              int(std::clamp<long long>(zero, 0, std::max(0LL, (long long)(amountLabels.size()) - 1))));
     AddLabels(handLabels, 0);
 }
 

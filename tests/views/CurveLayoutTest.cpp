@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "CurveLayout.h"
 
