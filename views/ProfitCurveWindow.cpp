@@ -16,22 +16,12 @@ namespace drevanto {
 
 namespace {
 
-constexpr int kGap = 6;  // between a label and the plot
+constexpr int kGap = 6;  // a hand is found this far past either end of the plot
 const QColor kCurveColor(0, 0, 160);
 const QColor kGridColor(228, 228, 228);
 const QColor kAxisColor(128, 128, 128);
 
 double Units(Money value) { return static_cast<double>(value) / kMoneyScale; }
-
-// An axis label in the ledger's own text form of an amount.
-QString AxisText(double units) { return MoneyToText(static_cast<Money>(std::llround(units * kMoneyScale))); }
-
-// The ticks of an axis: every step from its low end to its high end.
-template <typename OnTick>
-void ForEachTick(const AxisRange& range, OnTick&& onTick) {
-    const long long steps = std::llround((range.high - range.low) / range.step);
-    for (long long i = 0; i <= steps; ++i) onTick(range.low + double(i) * range.step);
-}
 
 }  // namespace
 
@@ -57,19 +47,15 @@ void ProfitCurvePlot::Follow(bool reread, int kept) {
     update();
 }
 
-// The plot's place in the widget: the amounts' labels to its left, their
-// title above it, the hands' labels below it and their title to its right.
-void ProfitCurvePlot::PlaceArea() {
-    const int textHeight = fontMetrics().height();
-    area_ = QRect(QPoint(labelWidth_ + 2 * kGap, textHeight + kGap),
-                  QPoint(width() - 1 - titleWidth_ - 2 * kGap, height() - 1 - textHeight - kGap));
+// The plot's place in the widget and its labels', laid out anew when the
+// size or the axes changed.
+void ProfitCurvePlot::LayOut() {
+    if (!layout_.IsFor(size(), hands_, amounts_))
+        layout_ = CurveLayout(size(), fontMetrics(), hands_, amounts_);
 }
 
 QPointF ProfitCurvePlot::PointOf(double hand, Money value) const {
-    const QRect area = PlotArea();
-    const double x = (hand - hands_.low) / (hands_.high - hands_.low);
-    const double y = (Units(value) - amounts_.low) / (amounts_.high - amounts_.low);
-    return QPointF(area.left() + x * (area.width() - 1), area.bottom() - y * (area.height() - 1));
+    return layout_.PointOf(hand, Units(value));
 }
 
 int ProfitCurvePlot::HandAt(const QPoint& point) const {
@@ -83,7 +69,7 @@ int ProfitCurvePlot::HandAt(const QPoint& point) const {
 
 // The line reduced to the pixel columns the hands take along the plot; the
 // axes fitted to it. The amounts' labels set the plot's left edge, so a
-// change of their width reduces the line once more.
+// change of the plot's width reduces the line once more.
 void ProfitCurvePlot::Reduce() {
     // a twentieth more than the hands so far, so that the axis does not
     // change at every hand near one of its ends; ticks at whole hands
@@ -94,6 +80,7 @@ void ProfitCurvePlot::Reduce() {
         hands_.high = std::ceil(hands_.high / hands_.step) * hands_.step;
     }
     for (int pass = 0; pass < 2; ++pass) {
+        LayOut();
         const int width = std::max(PlotArea().width(), 1);
         const double taken = double(curve_.Hands()) / (hands_.high - hands_.low);
         runs_ = curve_.Reduced(std::max(1, int(std::ceil(width * taken))));
@@ -104,49 +91,19 @@ void ProfitCurvePlot::Reduce() {
                 high = std::max(high, Units(point.value));
             }
         amounts_ = NiceAxisRange(low, high);
-        const int before = labelWidth_;
-        MeasureLabels();
-        if (labelWidth_ == before) break;
+        LayOut();
+        if (PlotArea().width() == width) break;
     }
 }
 
-void ProfitCurvePlot::MeasureLabels() {
-    if (amounts_ == measured_) return;
-    measured_ = amounts_;
-    const QFontMetrics metrics = fontMetrics();
-    labelWidth_ = 0;
-    ForEachTick(amounts_, [&](double units) {
-        labelWidth_ = std::max(labelWidth_, metrics.horizontalAdvance(AxisText(units)));
-    });
-    titleWidth_ = metrics.horizontalAdvance(QStringLiteral("局"));
-    PlaceArea();
-}
-
 void ProfitCurvePlot::PaintAxes(QPainter& painter, const QRect& area) {
-    const QFontMetrics metrics = fontMetrics();
     painter.fillRect(rect(), Qt::white);
-    ForEachTick(amounts_, [&](double units) {
-        const int y = int(std::lround(PointOf(0, Money(std::llround(units * kMoneyScale))).y()));
-        painter.setPen(kGridColor);
-        painter.drawLine(area.left(), y, area.right(), y);
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(0, y - metrics.height() / 2, area.left() - kGap, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, AxisText(units));
-    });
-    ForEachTick(hands_, [&](double hand) {
-        const int x = int(std::lround(PointOf(hand, 0).x()));
-        painter.setPen(kGridColor);
-        painter.drawLine(x, area.top(), x, area.bottom());
-        painter.setPen(Qt::black);
-        const QString text = QString::number(std::llround(hand));
-        const int textWidth = metrics.horizontalAdvance(text);
-        painter.drawText(
-            QRect(x - textWidth / 2 - 1, area.bottom() + kGap / 2, textWidth + 2, metrics.height()),
-            Qt::AlignCenter, text);
-    });
+    painter.setPen(kGridColor);
+    for (int y : layout_.AmountLines()) painter.drawLine(area.left(), y, area.right(), y);
+    for (int x : layout_.HandLines()) painter.drawLine(x, area.top(), x, area.bottom());
     painter.setPen(Qt::black);
-    painter.drawText(QPoint(kGap, metrics.ascent() + 2), QStringLiteral("累積純利"));
-    painter.drawText(QPoint(area.right() + kGap, area.bottom() + metrics.ascent() / 2), QStringLiteral("局"));
+    painter.setFont(font());  // a pixmap's painter does not take the widget's face
+    for (const CurveText& text : layout_.Texts()) painter.drawText(text.box, Qt::AlignCenter, text.text);
     painter.setPen(kAxisColor);
     painter.drawRect(area);
     const int zero = int(std::lround(PointOf(0, 0).y()));
@@ -201,7 +158,6 @@ void ProfitCurvePlot::paintEvent(QPaintEvent*) {
 
 void ProfitCurvePlot::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    PlaceArea();
     Reduce();
 }
 
@@ -209,7 +165,7 @@ void ProfitCurvePlot::resizeEvent(QResizeEvent* event) {
 void ProfitCurvePlot::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::FontChange) return;
-    measured_ = AxisRange{0, 0, 0};
+    layout_ = CurveLayout();
     axes_ = QPixmap();
     Reduce();
     update();

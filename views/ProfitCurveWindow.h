@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "CurveLayout.h"
 #include "NetProfitCurve.h"
 
 class QLabel;
@@ -31,7 +32,9 @@ public:
     // The runs of points the plot draws, in hands and amounts.
     const std::vector<CurveRun>& Runs() const { return runs_; }
     // The part of the widget inside the axes.
-    QRect PlotArea() const { return area_; }
+    QRect PlotArea() const { return layout_.Area(); }
+    // Where the plot, the grid and the labels lie as the widget is now.
+    const CurveLayout& Layout() const { return layout_; }
     // Where a hand's amount lies on the widget.
     QPointF PointOf(double hand, Money value) const;
     // The hand nearest a point of the widget; -1 off the plot.
@@ -51,8 +54,7 @@ protected:
 
 private:
     void Reduce();
-    void MeasureLabels();
-    void PlaceArea();
+    void LayOut();
     void PaintAxes(QPainter& painter, const QRect& area);
 
     const GameSession& game_;
@@ -60,10 +62,7 @@ private:
     std::vector<CurveRun> runs_;
     AxisRange hands_;
     AxisRange amounts_;
-    AxisRange measured_{0, 0, 0};  // the amounts labelWidth_ was measured for
-    int labelWidth_ = 0;           // of the widest amount on the vertical axis
-    int titleWidth_ = 0;           // of the hands' axis title
-    QRect area_;
+    CurveLayout layout_;
     // The axes, the grid and their labels as last painted: painted again
     // only when the axes or the size change, not at every hand.
     QPixmap axes_;

@@ -306,6 +306,41 @@ TEST_F(GameViewsTest, HoveringShowsTheHandAndTheLedgersOwnText) {
     EXPECT_EQ(hover(2), QStringLiteral("第 2 局　累積純利 壞"));
 }
 
+// What the curve paints outside its plot is its titles and labels, each
+// inside the box laid out for it, at the size a window opens with and at a
+// small one: so no text is cut or drawn over another.
+TEST_F(GameViewsTest, CurveTextsAreDrawnInTheirBoxesAlone) {
+    Carried(-2500000 * kUnit, 0);
+    Hand('P', "", "12000000");
+    Hand('B', "", "1000");
+    ProfitCurveWindow* window = OpenProfitCurve();
+    for (const QSize size : {window->size(), QSize(260, 170)}) {
+        window->resize(size);
+        QApplication::processEvents();
+        const QImage picture = window->Picture().convertToFormat(QImage::Format_RGB32);
+        const CurveLayout& layout = window->Plot->Layout();
+        ASSERT_EQ(picture.size(), window->Plot->size());
+        ASSERT_GE(layout.Texts().size(), 4u);
+        const QRect frame = layout.Area().adjusted(0, 0, 1, 1);
+        int astray = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QPoint point(x, y);
+                if (frame.contains(point) || picture.pixel(point) == qRgb(255, 255, 255)) continue;
+                astray += std::none_of(layout.Texts().begin(), layout.Texts().end(),
+                                       [&](const CurveText& text) { return text.box.contains(point); });
+            }
+        EXPECT_EQ(astray, 0) << size.width() << "x" << size.height();
+        for (const CurveText& text : layout.Texts()) {  // and each is drawn
+            int inked = 0;
+            for (int y = text.box.top(); y <= text.box.bottom(); ++y)
+                for (int x = text.box.left(); x <= text.box.right(); ++x)
+                    inked += picture.pixel(x, y) != qRgb(255, 255, 255);
+            EXPECT_GT(inked, 0) << text.text.toStdString();
+        }
+    }
+}
+
 TEST_F(GameViewsTest, CurveSavesWhatItShows) {
     Hands("BP");
     ProfitCurveWindow* window = OpenProfitCurve();
