@@ -4,7 +4,7 @@
 #include <QtEndian>
 #include <array>
 
-#include "ProfileFile.h"
+#include "WholeFile.h"
 #include "RecordFile.h"
 
 namespace drevanto {

@@ -6,7 +6,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -19,8 +18,11 @@
 #include "AtomicFile.h"
 #include "Big5.h"
 #include "ErrorText.h"
+#include "IniLines.h"
 #include "Outcome.h"
 #include "Parsed.h"
+#include "ProfileFile.h"
+#include "WholeFile.h"
 
 namespace drevanto {
 
@@ -622,18 +624,10 @@ QByteArray RecordFileBytes(const GameRecord& record, const QByteArray& oldFile, 
 void SaveRecordFile(const QString& path, const GameRecord& record, QChar decimalSeparator) {
     const auto unwritable = [&] { return TextError(QStringLiteral("Unable to write to ") + path); };
     QByteArray other;
-    const QFileInfo info(path);
-    if (info.exists()) {
-        QFile old(path);
-        // what an unreadable file holds besides the record could not be kept
-        if (!info.isFile() || info.size() > kMostFileBytes || !old.open(QIODevice::ReadOnly))
-            throw unwritable();
-        const QByteArray bytes = old.readAll();
-        if (old.error() != QFileDevice::NoError) throw unwritable();
-        other = OtherSections(bytes);
-    } else if (info.isSymLink() && PathLeadsRoundInACircle(path)) {
-        throw unwritable();
-    }
+    const WholeFile old = ReadWholeFile(path);
+    // what an unreadable file holds besides the record could not be kept
+    if (old.status == WholeFile::Status::Unreadable) throw unwritable();
+    if (old.status == WholeFile::Status::Read) other = OtherSections(old.bytes);
     if (!ReplaceFileWith(path, [&](QIODevice& device) {
             return WriteRecordFile(device, record, other, decimalSeparator);
         }))

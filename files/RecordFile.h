@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QChar>
+#include <QIODevice>
 #include <QString>
 
 #include "GameRecord.h"
 #include "Money.h"
-#include "ProfileFile.h"
 
 namespace drevanto {
 
@@ -14,7 +14,8 @@ namespace drevanto {
 // text, with the keys "1" to n for the n hands. The carried totals are
 // written whole, every digit, in the ledger's text form.
 
-// How a record file is read (by the rules of ProfileFile, see there):
+// How a record file is read (by the rules of IniLines.h, as ProfileFile
+// reads an INI file):
 // - The section "General" gives OpenProfit, OpenTax, MainRoad and WinLose.
 //   The length of MainRoad alone decides the number of hands; WinLose is
 //   taken as stored.

@@ -1,7 +1,7 @@
 #pragma once
 
 // A second reader of INI bytes, written straight from the reading rules in
-// ProfileFile.h and kept plain rather than fast, for the targets to hold the
+// IniLines.h and ProfileFile.h and kept plain rather than fast, for the targets to hold the
 // real readers against. It shares nothing with them but the Big5 tables:
 // lines, headers, entries, blanks, quotes, repeated sections and keys, and
 // the way a file is rewritten are all done here again.

@@ -45,8 +45,8 @@ void CheckLookups(const ProfileFile& file, const fuzzref::File& expected) {
             // no key holds "=", no section name "]"
             FUZZ_CHECK(file.ReadValue(section.name, entry.key + u'=', QStringLiteral("none")) == QStringLiteral("none"));
         }
-        // numbers as keys, around the count of entries (sections keyed "0" or
-        // "1" onwards are looked up by number)
+        // numbers as keys, around the count of entries (preset lists are
+        // keyed "0" onwards)
         const qsizetype count = qsizetype(section.entries.size());
         for (const qsizetype n : {qsizetype(0), qsizetype(1), count - 1, count, count + 1}) {
             const QString key = QString::number(n);

@@ -82,7 +82,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         loaded = LoadRecordFile(input, separator);
     } catch (const TextError& error) {
-        FUZZ_CHECK(error.Text() == refusal);
+        // a file with no section of a record is refused, where its bytes
+        // read as the empty record
+        const bool noRecord = refusal.isEmpty() && expected == GameRecord{} &&
+                              error.Text() == QStringLiteral("「%1」不是牌局紀錄檔。").arg(input);
+        FUZZ_CHECK(error.Text() == refusal || noRecord);
         return 0;
     }
     FUZZ_CHECK(refusal.isEmpty());

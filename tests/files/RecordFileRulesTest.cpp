@@ -24,7 +24,8 @@ std::optional<GameRecord> ReadByLookUps(const QByteArray& bytes, QChar separator
     const ProfileFile file = ProfileFile::FromBytes(bytes);
     const QString general = QStringLiteral("General");
     GameRecord record;
-    for (const auto& [key, amount] : {std::pair{"OpenProfit", &record.OpenProfit}, {"OpenTax", &record.OpenTax}}) {
+    for (const auto& [key, amount] :
+         {std::pair{"OpenProfit", &record.OpenProfit}, {"OpenTax", &record.OpenTax}}) {
         const Parsed<Money> parsed = ParseMoney(file.ReadValue(general, QString::fromLatin1(key)), separator);
         if (parsed.failure == ParseFailure::OutOfRange) return std::nullopt;
         *amount = parsed.ValueOr(0);
@@ -34,8 +35,8 @@ std::optional<GameRecord> ReadByLookUps(const QByteArray& bytes, QChar separator
     record.Rows.Resize(record.HandCount());
     for (int r = 0; r < record.HandCount(); ++r)
         for (int c = 0; c < kLedgerColumnCount; ++c)
-            record.Rows.SetText(r, c, file.ReadValue(LedgerHeaderTexts()[std::size_t(c)], QString::number(r + 1)),
-                                separator);
+            record.Rows.SetText(
+                r, c, file.ReadValue(LedgerHeaderTexts()[std::size_t(c)], QString::number(r + 1)), separator);
     return record;
 }
 
@@ -62,15 +63,26 @@ QByteArray WriteByLookUps(const QByteArray& old, const GameRecord& record, QChar
 // leading zeros; quoted and blank values; other sections and stray lines;
 // every kind of line end.
 QByteArray EditedFile(std::mt19937& random) {
-    const std::vector<std::string> headers = {
-        "[General]", "[general ]", " [GENERAL]", "[\xA7\x51\xBC\xED]", "[\xB6\x7D\xA5\x58]",
-        "[\xB2\xD6\xBF\x6E\xA7\x51\xBC\xED]", "[\xB2\xD6\xBF\x6E\xA9\xE2\xA4\xF4]", "[Other]", "[broken", "[]"};
-    const std::vector<std::string> keys = {"1", "2", "3", "4", "01", " 2 ", "OpenProfit", "openTAX",
-                                           "MainRoad", "WinLose", "x", "12", "3\t"};
-    const std::vector<std::string> values = {
-        "1000", "-2.5", "0,05", "abc", "1,500", " 1500 ", "\"quoted\"", "'1'", "", "\xB2\xF8", "\xB6\xA2",
-        "BBPTPB", "WLT", "1E20", "12345678901234567890", "\xA9\x4D", "\x81", "922337203685477.5807",
-        "5=6", "'1", "1 ", "\t5", "\"", "-"};
+    const std::vector<std::string> headers = {"[General]",
+                                              "[general ]",
+                                              " [GENERAL]",
+                                              "[\xA7\x51\xBC\xED]",
+                                              "[\xB6\x7D\xA5\x58]",
+                                              "[\xB2\xD6\xBF\x6E\xA7\x51\xBC\xED]",
+                                              "[\xB2\xD6\xBF\x6E\xA9\xE2\xA4\xF4]",
+                                              "[Other]",
+                                              "[broken",
+                                              "[]"};
+    const std::vector<std::string> keys = {"1",       "2",        "3",       "4", "01", " 2 ", "OpenProfit",
+                                           "openTAX", "MainRoad", "WinLose", "x", "12", "3\t"};
+    const std::vector<std::string> values = {"1000",       "-2.5",     "0,05",
+                                             "abc",        "1,500",    " 1500 ",
+                                             "\"quoted\"", "'1'",      "",
+                                             "\xB2\xF8",   "\xB6\xA2", "BBPTPB",
+                                             "WLT",        "1E20",     "12345678901234567890",
+                                             "\xA9\x4D",   "\x81",     "922337203685477.5807",
+                                             "5=6",        "'1",       "1 ",
+                                             "\t5",        "\"",       "-"};
     const std::vector<std::string> ends = {"\r\n", "\n", "\r"};
     std::string text = random() % 8 == 0 ? "\xEF\xBB\xBF" : "";
     const int lines = int(random() % 40);
@@ -123,7 +135,8 @@ TEST(RecordFileRules, OpeningAndSavingTheProgramsOwnFileChangesNoByte) {
                             {Money(random() % 7) * kMoneyScale, Money(random() % 3) * 1000 * kMoneyScale, 0},
                             separator);
         GameRecord record = game.Snapshot();
-        if (hands > 2) record.Rows.SetText(int(random() % 3), int(random() % kLedgerColumnCount), u" 15 ", separator);
+        if (hands > 2)
+            record.Rows.SetText(int(random() % 3), int(random() % kLedgerColumnCount), u" 15 ", separator);
         const QByteArray file = RecordFileBytes(record, QByteArray("[Other]\r\nkept=1\r\n"), separator);
         const GameRecord opened = RecordFromBytes(file, separator);
         EXPECT_EQ(opened, record);

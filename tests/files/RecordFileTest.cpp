@@ -248,8 +248,9 @@ TEST_P(AmountTextTest, WritesEveryDigit) {
     GameRecord record;
     record.OpenProfit = c.value;
     const QByteArray bytes = RecordFileBytes(record, QByteArray(), QChar(c.separator));
-    EXPECT_EQ(ProfileFile::FromBytes(bytes).ReadValue(QStringLiteral("General"), QStringLiteral("OpenProfit")),
-              QString::fromLatin1(c.text));
+    EXPECT_EQ(
+        ProfileFile::FromBytes(bytes).ReadValue(QStringLiteral("General"), QStringLiteral("OpenProfit")),
+        QString::fromLatin1(c.text));
     EXPECT_EQ(RecordFromBytes(bytes, QChar(c.separator)).OpenProfit, c.value);
 }
 

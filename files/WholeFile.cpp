@@ -1,0 +1,57 @@
+#include "WholeFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace drevanto {
+
+namespace {
+
+// Whether following the symbolic links of a path leads round in a circle.
+bool LeadsRoundInACircle(const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) != 0 && errno == ELOOP;
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
+}
+
+WholeFile Unreadable(const QString& why) {
+    WholeFile file;
+    file.status = WholeFile::Status::Unreadable;
+    file.errorText = why;
+    return file;
+}
+
+}  // namespace
+
+WholeFile ReadWholeFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        if (info.isSymLink() && LeadsRoundInACircle(path))
+            return Unreadable(QStringLiteral("Too many levels of symbolic links"));
+        return WholeFile{};
+    }
+    if (!info.isFile()) return Unreadable(QStringLiteral("Not a file"));
+    if (info.size() > kMostFileBytes) return Unreadable(QStringLiteral("File too large"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        // gone since it was looked at: missing after all
+        if (!QFile::exists(path)) return WholeFile{};
+        return Unreadable(file.errorString());
+    }
+    WholeFile read;
+    read.bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || read.bytes.size() > kMostFileBytes)
+        return Unreadable(file.errorString());
+    read.status = WholeFile::Status::Read;
+    return read;
+}
+
+}  // namespace drevanto
