@@ -45,8 +45,6 @@ void RecoveryStrip::OfferNothing() {
     ShowOffer(QStringLiteral("上次未存檔的牌局已損壞，無法恢復"), false, QStringLiteral("捨棄(&D)"));
 }
 
-void RecoveryStrip::Notice(const QString& text) { ShowOffer(text, false, QStringLiteral("關閉")); }
-
 void RecoveryStrip::SetNote(const QString& note) {
     note_ = note;
     if (offer_.isEmpty()) {

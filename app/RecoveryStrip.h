@@ -24,8 +24,6 @@ public:
     void OfferReplaced(int hands);
     // A journal that holds nothing that can be recovered.
     void OfferNothing();
-    // A notice with a close button only.
-    void Notice(const QString& text);
     // A note on how the game on show is kept, said after an offer (or alone,
     // as a notice); empty: none.
     void SetNote(const QString& note);

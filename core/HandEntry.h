@@ -24,7 +24,6 @@ public:
     QString Enter(Rank card, const Shoe& shoe);
     void TakeBack() { hand_.TakeBack(); }
     void Toggle(HandMarks mark) { armed_ ^= mark; }
-    void SetArmed(HandMarks marks) { armed_ = marks; }
     void Clear();
 
     const DealtHand& Hand() const { return hand_; }
