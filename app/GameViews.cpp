@@ -156,8 +156,11 @@ void GameViews::ShowView(QWidget* window, std::optional<QPoint>& place, bool alo
 void GameViews::PlaceView(QWidget* window, std::optional<QPoint>& place, bool alongBottom) {
     if (!place) {
         const QScreen* screen = form_.screen();
-        // a frame like the main window's, before the window manager has framed the view
-        const QSize frame = window->size() + (form_.frameGeometry().size() - form_.size());
+        // the size it will show at (a window not yet shown may not have taken
+        // its layout's size), and a frame like the main window's, before the
+        // window manager has framed it
+        const QSize size = window->size().expandedTo(window->sizeHint());
+        const QSize frame = size + (form_.frameGeometry().size() - form_.size());
         if (screen != nullptr)
             place = PlaceBeside(form_.frameGeometry(), frame, screen->availableGeometry(), alongBottom);
     }
