@@ -250,6 +250,7 @@ private:
     void BuildGrid();
     void ConnectHandlers();
     void AddExportMenus();
+    void ConnectViews();
     void ExportLedgerCsv();
     void CentreOnScreen();
     void SetTabOrder();

@@ -19,8 +19,8 @@
 
 #include "AnchoredPanel.h"
 #include "AskRoadStrip.h"
-#include "Exports.h"
 #include "DrevantoMainForm.h"
+#include "Exports.h"
 #include "Fonts.h"
 #include "GameViews.h"
 #include "LedgerView.h"
@@ -151,8 +151,7 @@ TMainForm::TMainForm(const MainFormServices& services, QWidget* parent)
     NameControls();
     ConnectHandlers();
     AddExportMenus();
-    Views = new GameViews(*this, services_.fileDialogs,
-                          [this](const std::function<void()>& step) { GuardedCall(step); });
+    ConnectViews();
 
     CentreOnScreen();
     FormCreate();
@@ -496,6 +495,29 @@ void TMainForm::AddExportMenus() {
     for (RoadImage* image : {ImageMainRoad, ImageBigEyeRoad, ImageSmallRoad, ImageCockroachRoad})
         AddPictureMenu(image, *services_.fileDialogs, guarded, [image] { return WholePicture(*image); });
     addAction(StringGridGame, QStringLiteral("匯出 CSV…"), &TMainForm::ExportLedgerCsv);
+}
+
+// The views beside the window: they follow what the window shows, and what
+// they ask of the game goes through the window's handlers.
+void TMainForm::ConnectViews() {
+    Views = new GameViews(*this, ViewedGame{session_, entry_, RoadPalette, chosenDecks_}, ImageMainRoad,
+                          StringGridGame, services_.fileDialogs,
+                          [this](const std::function<void()>& step) { GuardedCall(step); });
+    connect(this, &TMainForm::GameShown, Views, &GameViews::GameChanged);
+    connect(this, &TMainForm::GameReplaced, Views, &GameViews::GameReplaced);
+    connect(this, &TMainForm::EntryChanged, Views, &GameViews::EntryChanged);
+    auto onAsked = [this](auto signal, auto handler) {
+        connect(Views, signal, this,
+                [this, handler](auto... value) { GuardedCall([&] { (this->*handler)(value...); }); });
+    };
+    onAsked(&GameViews::MarkToggled, &TMainForm::ToggleMark);
+    onAsked(&GameViews::CardKeyed, &TMainForm::EnterCard);
+    onAsked(&GameViews::TakeBackKeyed, &TMainForm::TakeBackCard);
+    onAsked(&GameViews::BurnKeyed, &TMainForm::BurnCard);
+    onAsked(&GameViews::ReturnBurnedKeyed, &TMainForm::ReturnBurnedCard);
+    onAsked(&GameViews::OutcomeKeyed, &TMainForm::PressCardsOutcome);
+    onAsked(&GameViews::NewShoeAsked, &TMainForm::NewShoe);
+    onAsked(&GameViews::DecksChosen, &TMainForm::ChooseDecks);
 }
 
 // Alt+Backspace is the window's step back even while a stake is being typed:

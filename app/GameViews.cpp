@@ -8,14 +8,15 @@
 
 #include "BeadPlateWindow.h"
 #include "CsvText.h"
-#include "DrevantoMainForm.h"
 #include "Exports.h"
 #include "FileDialogs.h"
+#include "GameSession.h"
+#include "HandEntry.h"
 #include "PictureMenu.h"
 #include "ProfitCurveWindow.h"
 #include "RoadImage.h"
-#include "ViewPlacement.h"
 #include "ShoeWindow.h"
+#include "ViewPlacement.h"
 
 namespace drevanto {
 
@@ -25,8 +26,14 @@ constexpr std::array<HandMarks, 3> kToggledMarks = {kBankerPair, kPlayerPair, kN
 
 }  // namespace
 
-GameViews::GameViews(TMainForm& form, FileDialogs* fileDialogs, Guard guarded)
-    : QObject(&form), form_(form), fileDialogs_(fileDialogs), guarded_(std::move(guarded)) {
+GameViews::GameViews(QWidget& mainWindow, const ViewedGame& viewed, QWidget* mainRoad, QWidget* ledger,
+                     FileDialogs* fileDialogs, Guard guarded)
+    : QObject(&mainWindow),
+      mainWindow_(mainWindow),
+      viewed_(viewed),
+      fileDialogs_(fileDialogs),
+      guarded_(std::move(guarded)) {
+    QWidget& form = mainWindow;
     ActionBeadPlate = new QAction(QStringLiteral("珠盤路…"), &form);
     ActionBeadPlate->setObjectName(QStringLiteral("ActionBeadPlate"));
     ActionBeadPlate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
@@ -37,7 +44,7 @@ GameViews::GameViews(TMainForm& form, FileDialogs* fileDialogs, Guard guarded)
     ActionProfitCurve->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
     connect(ActionProfitCurve, &QAction::triggered, this,
             [this] { ShowView(ProfitCurve(), profitCurvePlace_, true); });
-        ActionShoe = new QAction(QStringLiteral("牌靴…"), &form);
+    ActionShoe = new QAction(QStringLiteral("牌靴…"), &form);
     ActionShoe->setObjectName(QStringLiteral("ActionShoe"));
     ActionShoe->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_3));
     connect(ActionShoe, &QAction::triggered, this, [this] { ShowView(Shoe(), shoePlace_, false); });
@@ -57,17 +64,11 @@ GameViews::GameViews(TMainForm& form, FileDialogs* fileDialogs, Guard guarded)
                            toggle->shortcut().toString(QKeySequence::NativeText) + QStringLiteral("）"));
         const HandMarks mark = toggles[i].mark;
         connect(toggle, &QAction::triggered, this, [this, mark] {
-            form_.ToggleMark(mark);
-            if (form_.Entry().Armed() & mark) ShowEntry();
+            emit MarkToggled(mark);
+            if (viewed_.entry.Armed() & mark) ShowEntry();
         });
         MarkToggles[i] = toggle;
     }
-    // The toggles show what the entry holds, however it changed.
-    connect(&form, &TMainForm::EntryChanged, this, [this] {
-        const HandMarks armed = form_.Entry().Armed();
-        for (std::size_t i = 0; i < MarkToggles.size(); ++i)
-            MarkToggles[i]->setChecked((armed & kToggledMarks[i]) != 0);
-    });
     // from the views as from the main window (a modal dialog still holds them)
     for (QAction* action : {ActionBeadPlate, ActionProfitCurve, ActionShoe})
         action->setShortcutContext(Qt::ApplicationShortcut);
@@ -75,17 +76,34 @@ GameViews::GameViews(TMainForm& form, FileDialogs* fileDialogs, Guard guarded)
     // ledger's own commands
     form.addActions({ActionBeadPlate, ActionProfitCurve, ActionShoe});
     form.addActions({MarkToggles[0], MarkToggles[1], MarkToggles[2]});
-    form.Controls().ImageMainRoad->addAction(ActionBeadPlate);
-    form.Controls().ImageMainRoad->addAction(ActionShoe);
-    form.Controls().StringGridGame->addAction(ActionProfitCurve);
+    mainRoad->addAction(ActionBeadPlate);
+    mainRoad->addAction(ActionShoe);
+    ledger->addAction(ActionProfitCurve);
+}
+
+void GameViews::GameChanged() {
+    if (beadPlate_ != nullptr) beadPlate_->GameChanged();
+    if (profitCurve_ != nullptr) profitCurve_->GameChanged();
+    if (shoe_ != nullptr) shoe_->Show();
+}
+
+void GameViews::GameReplaced() {
+    if (beadPlate_ != nullptr) beadPlate_->GameReplaced();
+    if (profitCurve_ != nullptr) profitCurve_->GameReplaced();
+}
+
+// The toggles show what the entry holds, however it changed.
+void GameViews::EntryChanged(const QString& refusal) {
+    const HandMarks armed = viewed_.entry.Armed();
+    for (std::size_t i = 0; i < MarkToggles.size(); ++i)
+        MarkToggles[i]->setChecked((armed & kToggledMarks[i]) != 0);
+    if (shoe_ != nullptr) shoe_->Show(refusal);
 }
 
 BeadPlateWindow* GameViews::BeadPlate() {
     if (beadPlate_ == nullptr) {
-        beadPlate_ = new BeadPlateWindow(form_.Session(), form_.Drawing().RoadPalette, &form_);
-        beadPlate_->setFont(form_.font());  // a window does not take its parent's face
-        connect(&form_, &TMainForm::GameShown, beadPlate_, &BeadPlateWindow::GameChanged);
-        connect(&form_, &TMainForm::GameReplaced, beadPlate_, &BeadPlateWindow::GameReplaced);
+        beadPlate_ = new BeadPlateWindow(viewed_.game, viewed_.palette, &mainWindow_);
+        beadPlate_->setFont(mainWindow_.font());  // a window does not take its parent's face
         AddPictureMenu(beadPlate_, *fileDialogs_, guarded_, [this] { return beadPlate_->Picture(); });
         beadPlate_->installEventFilter(this);
         AddShoeExport(beadPlate_);
@@ -95,10 +113,8 @@ BeadPlateWindow* GameViews::BeadPlate() {
 
 ProfitCurveWindow* GameViews::ProfitCurve() {
     if (profitCurve_ == nullptr) {
-        profitCurve_ = new ProfitCurveWindow(form_.Session(), &form_);
-        profitCurve_->setFont(form_.font());
-        connect(&form_, &TMainForm::GameShown, profitCurve_, &ProfitCurveWindow::GameChanged);
-        connect(&form_, &TMainForm::GameReplaced, profitCurve_, &ProfitCurveWindow::GameReplaced);
+        profitCurve_ = new ProfitCurveWindow(viewed_.game, &mainWindow_);
+        profitCurve_->setFont(mainWindow_.font());
         AddPictureMenu(profitCurve_, *fileDialogs_, guarded_, [this] { return profitCurve_->Picture(); });
         profitCurve_->installEventFilter(this);
     }
@@ -107,29 +123,19 @@ ProfitCurveWindow* GameViews::ProfitCurve() {
 
 ShoeWindow* GameViews::Shoe() {
     if (shoe_ == nullptr) {
-        shoe_ = new ShoeWindow(form_.Session(), form_.Entry(), form_.ChosenDecks(), &form_);
-        shoe_->setFont(form_.font());
+        shoe_ = new ShoeWindow(viewed_.game, viewed_.entry, viewed_.decks, &mainWindow_);
+        shoe_->setFont(mainWindow_.font());
         shoe_->AddMarkToggles(MarkToggles);
         AddShoeExport(shoe_);
         shoe_->installEventFilter(this);
         shoe_->setContextMenuPolicy(Qt::ActionsContextMenu);
-        TMainForm* form = &form_;
-        const auto guarded = [this](const std::function<void()>& step) { guarded_(step); };
-        connect(form, &TMainForm::GameShown, shoe_, [this] { shoe_->Show(); });
-        connect(form, &TMainForm::EntryChanged, shoe_,
-                [this](const QString& refusal) { shoe_->Show(refusal); });
-        connect(shoe_, &ShoeWindow::CardKeyed, this,
-                [=](Rank card) { guarded([=] { form->EnterCard(card); }); });
-        connect(shoe_, &ShoeWindow::TakeBackKeyed, this, [=] { guarded([=] { form->TakeBackCard(); }); });
-        connect(shoe_, &ShoeWindow::BurnKeyed, this,
-                [=](Rank card) { guarded([=] { form->BurnCard(card); }); });
-        connect(shoe_, &ShoeWindow::ReturnBurnedKeyed, this,
-                [=] { guarded([=] { form->ReturnBurnedCard(); }); });
-        connect(shoe_, &ShoeWindow::OutcomeKeyed, this, [=] { guarded([=] { form->PressCardsOutcome(); }); });
-        connect(shoe_, &ShoeWindow::NewShoeAsked, this,
-                [=](int decks) { guarded([=] { form->NewShoe(decks); }); });
-        connect(shoe_, &ShoeWindow::DecksChosen, this,
-                [=](int decks) { guarded([=] { form->ChooseDecks(decks); }); });
+        connect(shoe_, &ShoeWindow::CardKeyed, this, &GameViews::CardKeyed);
+        connect(shoe_, &ShoeWindow::TakeBackKeyed, this, &GameViews::TakeBackKeyed);
+        connect(shoe_, &ShoeWindow::BurnKeyed, this, &GameViews::BurnKeyed);
+        connect(shoe_, &ShoeWindow::ReturnBurnedKeyed, this, &GameViews::ReturnBurnedKeyed);
+        connect(shoe_, &ShoeWindow::OutcomeKeyed, this, &GameViews::OutcomeKeyed);
+        connect(shoe_, &ShoeWindow::NewShoeAsked, this, &GameViews::NewShoeAsked);
+        connect(shoe_, &ShoeWindow::DecksChosen, this, &GameViews::DecksChosen);
     }
     return shoe_;
 }
@@ -155,14 +161,14 @@ void GameViews::ShowView(QWidget* window, std::optional<QPoint>& place, bool alo
 
 void GameViews::PlaceView(QWidget* window, std::optional<QPoint>& place, bool alongBottom) {
     if (!place) {
-        const QScreen* screen = form_.screen();
+        const QScreen* screen = mainWindow_.screen();
         // the size it will show at (a window not yet shown may not have taken
         // its layout's size), and a frame like the main window's, before the
         // window manager has framed it
         const QSize size = window->size().expandedTo(window->sizeHint());
-        const QSize frame = size + (form_.frameGeometry().size() - form_.size());
+        const QSize frame = size + (mainWindow_.frameGeometry().size() - mainWindow_.size());
         if (screen != nullptr)
-            place = PlaceBeside(form_.frameGeometry(), frame, screen->availableGeometry(), alongBottom);
+            place = PlaceBeside(mainWindow_.frameGeometry(), frame, screen->availableGeometry(), alongBottom);
     }
     if (place) window->move(*place);
 }
@@ -182,7 +188,7 @@ void GameViews::AddShoeExport(QWidget* window) {
     connect(exportShoe, &QAction::triggered, this, [this, window] {
         guarded_([&] {
             const std::optional<QString> path = fileDialogs_->SaveCsvPath(window);
-            if (path) SaveLedgerCsv(ShoeCsv(form_.Session().Record()), *path);
+            if (path) SaveLedgerCsv(ShoeCsv(viewed_.game.Record()), *path);
         });
     });
     window->addAction(exportShoe);

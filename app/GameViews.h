@@ -2,9 +2,13 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QString>
 #include <array>
 #include <functional>
 #include <optional>
+
+#include "Cards.h"
+#include "Outcome.h"
 
 class QAction;
 class QWidget;
@@ -14,9 +18,19 @@ namespace drevanto {
 
 class BeadPlateWindow;
 class FileDialogs;
+class GameSession;
+class HandEntry;
 class ProfitCurveWindow;
 class ShoeWindow;
-class TMainForm;
+struct RoadPalette;
+
+// What the views show, kept by the main window for as long as the views live.
+struct ViewedGame {
+    const GameSession& game;
+    const HandEntry& entry;
+    const RoadPalette& palette;
+    const int& decks;  // the decks chosen, which the shoe window first offers
+};
 
 // The views of the game beside the main window: the bead plate (Ctrl+1, or
 // "珠盤路…" on the main road's menu) and the net-profit curve (Ctrl+2, or
@@ -30,13 +44,19 @@ class TMainForm;
 // of the hand being dealt; the three mark toggles (莊對 Alt+Z, 閒對 Alt+X,
 // 天牌 Alt+N) arm a mark for the next hand from either window, and arming
 // one shows the shoe window, where the armed marks are in view.
+//
+// The views know the main window only as a window to stand beside and to
+// carry their shortcuts: they read the game it shows, are told when it
+// changes, and ask for changes through their signals.
 class GameViews : public QObject {
     Q_OBJECT
 public:
     // Runs a step, showing an error it raises as the main window does.
     using Guard = std::function<void(const std::function<void()>&)>;
 
-    GameViews(TMainForm& form, FileDialogs* fileDialogs, Guard guarded);
+    // mainRoad and ledger: the pictures whose menus offer the views.
+    GameViews(QWidget& mainWindow, const ViewedGame& viewed, QWidget* mainRoad, QWidget* ledger,
+              FileDialogs* fileDialogs, Guard guarded);
 
     // The windows, made when first asked for.
     BeadPlateWindow* BeadPlate();
@@ -48,6 +68,23 @@ public:
     QAction* ActionShoe;
     std::array<QAction*, 3> MarkToggles;  // Banker pair, Player pair, natural
 
+    // The game changed and is shown; it was replaced as a whole (GameChanged
+    // follows); the entry or the shoe changed, with a refused card's reason.
+    void GameChanged();
+    void GameReplaced();
+    void EntryChanged(const QString& refusal);
+
+signals:
+    // What the views ask of the game.
+    void MarkToggled(HandMarks mark);
+    void CardKeyed(Rank card);
+    void TakeBackKeyed();
+    void BurnKeyed(Rank card);
+    void ReturnBurnedKeyed();
+    void OutcomeKeyed();
+    void NewShoeAsked(int decks);
+    void DecksChosen(int decks);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -58,7 +95,8 @@ private:
     // "匯出牌靴(&E)…" on the window's menu: the hands as dealt as CSV.
     void AddShoeExport(QWidget* window);
 
-    TMainForm& form_;
+    QWidget& mainWindow_;
+    ViewedGame viewed_;
     FileDialogs* fileDialogs_;
     Guard guarded_;
     BeadPlateWindow* beadPlate_ = nullptr;
