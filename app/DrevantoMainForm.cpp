@@ -391,10 +391,10 @@ void TMainForm::SpeedButtonUseGridClick() { DrawAll(); }
 // ---------------------------------------------------------------- the record as a value
 
 // An opened record is in a file: the journal has nothing to keep.
-void TMainForm::Adopt(GameRecord record) { AdoptOpened(PrepareGame(std::move(record))); }
+void TMainForm::Adopt(GameRecord record) { AdoptOpened(LayOutGame(std::move(record))); }
 
 // The game it replaces, when it is in no file, stays on offer.
-void TMainForm::AdoptOpened(PreparedGame&& game) {
+void TMainForm::AdoptOpened(LaidOutGame&& game) {
     std::optional<RecoveryJournal::Orphan> replaced = journal_->SetAside(session_);
     PutInPlace(std::move(game));
     journal_->Clean();
@@ -403,7 +403,7 @@ void TMainForm::AdoptOpened(PreparedGame&& game) {
 }
 
 // All that could fail for want of memory was made beside the game on show.
-void TMainForm::PutInPlace(PreparedGame&& game) {
+void TMainForm::PutInPlace(LaidOutGame&& game) {
     session_.Adopt(std::move(game.session));
     const std::array<RoadImage*, 4> images = {ImageMainRoad, ImageBigEyeRoad, ImageSmallRoad,
                                               ImageCockroachRoad};
@@ -429,7 +429,7 @@ void TMainForm::ButtonLoadClick() {
     const std::optional<QString> path = services_.fileDialogs->OpenRecordPath(this);
     if (!path) return;
     int setAside = 0;
-    LoadRecord([&] { return PrepareGame(LoadRecordFile(*path, SystemDecimalSeparator(), &setAside)); });
+    LoadRecord([&] { return LayOutGame(LoadRecordFile(*path, SystemDecimalSeparator(), &setAside)); });
     if (setAside > 0)
         prompter_->ShowMessage(
             QStringLiteral("牌靴資料有 %1 項與牌局不符，已略去；牌局與帳目照檔案開啟").arg(setAside));
@@ -437,8 +437,8 @@ void TMainForm::ButtonLoadClick() {
 
 // The whole file is read and checked before the record is replaced in one
 // step: a file that fails leaves the record on screen as it was.
-void TMainForm::LoadRecord(const std::function<PreparedGame()>& read) {
-    std::optional<PreparedGame> loaded;
+void TMainForm::LoadRecord(const std::function<LaidOutGame()>& read) {
+    std::optional<LaidOutGame> loaded;
     WithClosingSteps([&] { loaded = read(); },
                      [&] {
                          if (loaded) {
@@ -496,8 +496,8 @@ void TMainForm::OfferReplaced(std::optional<RecoveryJournal::Orphan> replaced) {
 // copy's journal holds the game.
 void TMainForm::RecoverOffered() {
     if (!offered_ || !offered_->game) return;
-    PreparedGame recovered =
-        PrepareGame(offered_->game->record, offered_->game->backCount);  // the offer stands if this fails
+    LaidOutGame recovered =
+        LayOutGame(offered_->game->record, offered_->game->backCount);  // the offer stands if this fails
     std::optional<RecoveryJournal::Orphan> replaced = journal_->SetAside(session_);
     PutInPlace(std::move(recovered));
     journal_->Replaced(session_);

@@ -12,7 +12,7 @@
 #include "HandEntry.h"
 #include "LedgerModel.h"
 #include "Money.h"
-#include "PreparedGame.h"
+#include "LaidOutGame.h"
 #include "Prompter.h"
 #include "RecoveryJournal.h"
 #include "RoadView.h"
@@ -267,14 +267,14 @@ private:
     void ShowTotals();
 
     // The stake boxes' preset lists, each box keeping the text typed in it.
-    void LoadRecord(const std::function<PreparedGame()>& read);
+    void LoadRecord(const std::function<LaidOutGame()>& read);
     void TellOfDamagedTotals();
     void SetPresetLists(const QStringList& banker, const QStringList& player, const QStringList& tie);
 
     // A whole game put in place (a recovered one with its step-back count),
     // and one put in place as an opened record file.
-    void PutInPlace(PreparedGame&& game);
-    void AdoptOpened(PreparedGame&& game);
+    void PutInPlace(LaidOutGame&& game);
+    void AdoptOpened(LaidOutGame&& game);
     // The journal of this game, and the game of a copy that died, offered.
     void OfferRecovery();
     void OfferReplaced(std::optional<RecoveryJournal::Orphan> replaced);

@@ -11,10 +11,10 @@ namespace drevanto {
 PendingRecord::PendingRecord(const QString& name) : path_(WithRecordExtension(name)) {
     const QString path = path_;
     const QChar separator = SystemDecimalSeparator();  // the locale is read here, not on the thread
-    reading_ = std::async(std::launch::async, [path, separator] { return PrepareGame(LoadRecordFile(path, separator)); });
+    reading_ = std::async(std::launch::async, [path, separator] { return LayOutGame(LoadRecordFile(path, separator)); });
 }
 
-PreparedGame PendingRecord::Take() { return reading_.get(); }
+LaidOutGame PendingRecord::Take() { return reading_.get(); }
 
 std::optional<PendingRecord> StartNamedRecord(int argc, char** argv) {
     if (argc < 2 || argv[1] == nullptr) return std::nullopt;

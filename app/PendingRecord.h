@@ -5,7 +5,7 @@
 #include <optional>
 #include <future>
 
-#include "PreparedGame.h"
+#include "LaidOutGame.h"
 
 namespace drevanto {
 
@@ -22,11 +22,11 @@ public:
     const QString& Path() const { return path_; }
     // The record read and prepared, waiting for it if need be; throws what
     // reading threw.
-    PreparedGame Take();
+    LaidOutGame Take();
 
 private:
     QString path_;
-    std::future<PreparedGame> reading_;
+    std::future<LaidOutGame> reading_;
 };
 
 // The record named on the command line is read from the very start: before

@@ -1,16 +1,16 @@
-#include "PreparedGame.h"
+#include "LaidOutGame.h"
 
 #include <utility>
 
 namespace drevanto {
 
-PreparedGame PrepareGame(GameRecord record, std::optional<int> backCount) {
+LaidOutGame LayOutGame(GameRecord record, std::optional<int> backCount) {
     GameSession::Prepared session = GameSession::Prepare(std::move(record));
     session.backCount = backCount;
     std::array<RoadLayout, 4> layouts = {
         RoadLayout::Of(session.record.MainRoad), RoadLayout::Of(session.derived.bigEye),
         RoadLayout::Of(session.derived.small), RoadLayout::Of(session.derived.cockroach)};
-    return PreparedGame{std::move(session), std::move(layouts)};
+    return LaidOutGame{std::move(session), std::move(layouts)};
 }
 
 }  // namespace drevanto
