@@ -69,7 +69,8 @@ class NaturalMarkTest : public testing::TestWithParam<ZoomCase> {};
 // every other bead is drawn exactly as in a game without marks.
 TEST_P(NaturalMarkTest, AGoldDiamondInTheSquareAtTheUpperRight) {
     const int cell = GetParam().cellSize;
-    BeadPlateView plate(GameSession(), kPalette);
+    const GameSession noHands;
+    BeadPlateView plate(noHands, kPalette);  // for its geometry at this cell size
     plate.SetCellSize(cell);
     const QRect square = NaturalSquare(plate.BeadRect(1));
     const std::set<Pixel> changed =
@@ -92,7 +93,8 @@ TEST_P(NaturalMarkTest, AGoldDiamondInTheSquareAtTheUpperRight) {
 // marks never cover one another.
 TEST_P(NaturalMarkTest, TheDiamondLeavesThePairDotsWhole) {
     const int cell = GetParam().cellSize;
-    BeadPlateView plate(GameSession(), kPalette);
+    const GameSession noHands;
+    BeadPlateView plate(noHands, kPalette);  // for its geometry at this cell size
     plate.SetCellSize(cell);
     const QRect bead = plate.BeadRect(1);
     const QRect square = NaturalSquare(bead);
