@@ -428,26 +428,28 @@ void TMainForm::ButtonSaveClick() {
 void TMainForm::ButtonLoadClick() {
     const std::optional<QString> path = services_.fileDialogs->OpenRecordPath(this);
     if (!path) return;
-    int setAside = 0;
-    LoadRecord([&] { return LayOutGame(LoadRecordFile(*path, SystemDecimalSeparator(), &setAside)); });
-    if (setAside > 0)
-        prompter_->ShowMessage(
-            QStringLiteral("牌靴資料有 %1 項與牌局不符，已略去；牌局與帳目照檔案開啟").arg(setAside));
+    LoadRecord([&] { return LayOutRecordFile(*path, SystemDecimalSeparator()); });
 }
 
 // The whole file is read and checked before the record is replaced in one
-// step: a file that fails leaves the record on screen as it was.
+// step: a file that fails leaves the record on screen as it was. Once it is
+// on show, the player is told what of it could not be kept.
 void TMainForm::LoadRecord(const std::function<LaidOutGame()>& read) {
     std::optional<LaidOutGame> loaded;
+    int setAside = 0;
     WithClosingSteps([&] { loaded = read(); },
                      [&] {
                          if (loaded) {
+                             setAside = loaded->setAside;
                              AdoptOpened(std::move(*loaded));
                          } else {
                              Refresh();
                          }
                      });
     TellOfDamagedTotals();
+    if (setAside > 0)
+        prompter_->ShowMessage(
+            QStringLiteral("牌靴資料有 %1 項與牌局不符，已略去；牌局與帳目照檔案開啟").arg(setAside));
 }
 
 // A record cut short opens as it is; the player is told once why the next

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QChar>
+#include <QString>
 #include <array>
 #include <optional>
 
@@ -19,8 +21,17 @@ struct LaidOutGame {
     // The main road's, then the big eye road's, the small road's and the
     // cockroach road's.
     std::array<RoadLayout, 4> layouts;
+    // How many items of a record file's hands as dealt disagreed with its
+    // hands and were set aside in reading it; the player is told once it is
+    // on show.
+    int setAside = 0;
 };
 
 LaidOutGame LayOutGame(GameRecord record, std::optional<int> backCount = std::nullopt);
+
+// The record file at path read and laid out, however it was named (the open
+// dialog, the command line), counting what was set aside. Throws what
+// reading it throws.
+LaidOutGame LayOutRecordFile(const QString& path, QChar decimalSeparator);
 
 }  // namespace drevanto

@@ -4,14 +4,14 @@
 
 #include "FileDialogs.h"
 #include "Money.h"
-#include "RecordFile.h"
 
 namespace drevanto {
 
 PendingRecord::PendingRecord(const QString& name) : path_(WithRecordExtension(name)) {
     const QString path = path_;
     const QChar separator = SystemDecimalSeparator();  // the locale is read here, not on the thread
-    reading_ = std::async(std::launch::async, [path, separator] { return LayOutGame(LoadRecordFile(path, separator)); });
+    reading_ =
+        std::async(std::launch::async, [path, separator] { return LayOutRecordFile(path, separator); });
 }
 
 LaidOutGame PendingRecord::Take() { return reading_.get(); }

@@ -187,8 +187,11 @@ void BeadPlateView::PaintArea(QPainter& painter, const QRect& area) {
 }
 
 // A hand's pair dots as the main road draws them, a natural as a small gold
-// diamond at the upper right, and where a new shoe began a dark stepped line
-// before its first bead.
+// diamond in the square of the pair dots' size at the upper right, and where
+// a new shoe began a dark stepped line before its first bead. Each stays in
+// its own pixels: the diamond's outline runs through the middle of its
+// square's outermost pixels, the line through the middle of the gaps
+// between beads, two pixels wide, so that it fills them and touches no bead.
 void BeadPlateView::PaintMarks(QPainter& painter, int x, int y, std::size_t hand) {
     const GameRecord& record = game_.Record();
     const HandMarks marks = record.MarksOf(int(hand));
@@ -198,9 +201,11 @@ void BeadPlateView::PaintMarks(QPainter& painter, int x, int y, std::size_t hand
         DrawPairDots(canvas, x, y, cellSize_, marks, palette_);
         if (marks & kNatural) {
             const int d = std::max(3, cellSize_ / 4);
-            const QPointF diamond[] = {
-                QPointF(x + cellSize_ - d / 2.0, y), QPointF(x + cellSize_, y + d / 2.0),
-                QPointF(x + cellSize_ - d / 2.0, y + d), QPointF(x + cellSize_ - d, y + d / 2.0)};
+            const qreal left = x + cellSize_ - d + 0.5, right = x + cellSize_ - 0.5;
+            const qreal top = y + 0.5, bottom = y + d - 0.5;
+            const qreal middleX = x + cellSize_ - d / 2.0, middleY = y + d / 2.0;
+            const QPointF diamond[] = {QPointF(middleX, top), QPointF(right, middleY),
+                                       QPointF(middleX, bottom), QPointF(left, middleY)};
             painter.save();
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(QColor(96, 64, 0));
@@ -209,14 +214,17 @@ void BeadPlateView::PaintMarks(QPainter& painter, int x, int y, std::size_t hand
             painter.restore();
         }
     }
-    if (!record.ShoeStarts.empty() && record.StartsShoe(int(hand))) {
+    // (a shoe begun before the first hand has nothing before it to part from)
+    if (hand > 0 && !record.ShoeStarts.empty() && record.StartsShoe(int(hand))) {
         const int pitch = cellSize_ + kCellGap;
-        const int left = x - kCellGap, right = left + pitch, top = y - kCellGap;
-        const int bottom = kBeadPlateRows * pitch;
+        // the middles of the gaps left of the bead and above it, and of the
+        // gap right of its column
+        const int left = x - kCellGap / 2, right = left + pitch, top = y - kCellGap / 2;
+        const int bottom = kBeadPlateRows * pitch + kCellGap / 2;
         painter.save();
-        painter.setPen(QPen(QColor(0, 100, 0), 2));
+        painter.setPen(QPen(QColor(0, 100, 0), kCellGap));
         painter.drawLine(left, bottom, left, top);
-        if (top > 0) {
+        if (PlaceOfHand(hand).row > 0) {
             painter.drawLine(left, top, right, top);
             painter.drawLine(right, top, right, 0);
         }

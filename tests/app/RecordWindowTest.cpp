@@ -4,6 +4,7 @@
 
 #include "MainFormFixture.h"
 #include "PendingRecord.h"
+#include "RecordFile.h"
 #include "RoadImage.h"
 
 namespace drevanto {
@@ -22,8 +23,8 @@ protected:
     // What the four pictures show of their top left corners, and how large they are.
     std::vector<std::pair<QImage, QSize>> Pictures() {
         std::vector<std::pair<QImage, QSize>> pictures;
-        for (RoadImage* image :
-             {form->Controls().ImageMainRoad, form->Controls().ImageBigEyeRoad, form->Controls().ImageSmallRoad, form->Controls().ImageCockroachRoad})
+        for (RoadImage* image : {form->Controls().ImageMainRoad, form->Controls().ImageBigEyeRoad,
+                                 form->Controls().ImageSmallRoad, form->Controls().ImageCockroachRoad})
             pictures.emplace_back(Corner(image), image->PictureSize());
         return pictures;
     }
@@ -151,10 +152,12 @@ TEST_F(RecordWindowTest, RecordNamedOnTheCommandLineOpens) {
     const QByteArray name = QFile::encodeName(PathIn("named"));
     char program[] = "drevanto";
     char* argv[] = {program, const_cast<char*>(name.constData()), nullptr};
-    std::optional<PendingRecord> same = NamedRecord(StartNamedRecord(2, argv), {"drevanto", PathIn("named.BAC")});
+    std::optional<PendingRecord> same =
+        NamedRecord(StartNamedRecord(2, argv), {"drevanto", PathIn("named.BAC")});
     ASSERT_TRUE(same);
     EXPECT_EQ(same->Take().session.record, saved);
-    std::optional<PendingRecord> other = NamedRecord(StartNamedRecord(2, argv), {"drevanto", PathIn("other")});
+    std::optional<PendingRecord> other =
+        NamedRecord(StartNamedRecord(2, argv), {"drevanto", PathIn("other")});
     ASSERT_TRUE(other);
     EXPECT_EQ(other->Path(), PathIn("other.BAC"));
     EXPECT_FALSE(NamedRecord(StartNamedRecord(2, argv), {"drevanto"}));
@@ -165,6 +168,57 @@ TEST_F(RecordWindowTest, RecordNamedOnTheCommandLineOpens) {
     EXPECT_EQ(prompter.errors, QStringList{"Invalid floating point operation."});
     EXPECT_EQ(form->Snapshot(), saved);
 }
+
+struct OpenCase {
+    const char* name;
+    bool commandLine;  // else chosen in the open dialog
+};
+
+void PrintTo(const OpenCase& row, std::ostream* out) { *out << row.name; }
+
+class OpenedRecordNoticeTest : public RecordWindowTest, public testing::WithParamInterface<OpenCase> {
+protected:
+    // Opens the record at path the way the row says: the command line as
+    // the program's start takes it, the window shown first.
+    void Open(const QString& path) {
+        form->show();
+        if (!GetParam().commandLine) {
+            fileDialogs.openPath = path;
+            form->Controls().ButtonLoad->click();
+            return;
+        }
+        const QByteArray name = QFile::encodeName(path);
+        char program[] = "drevanto";
+        char* argv[] = {program, const_cast<char*>(name.constData()), nullptr};
+        std::optional<PendingRecord> named = NamedRecord(StartNamedRecord(2, argv), {"drevanto", path});
+        ASSERT_TRUE(named);
+        form->OpenNamedRecord(*named);
+    }
+};
+
+// A record whose dealing section disagrees with its hands opens with its
+// outcomes and ledger and what agrees of the section, and the player is told
+// once how many items were set aside, however it was opened.
+TEST_P(OpenedRecordNoticeTest, WhatWasSetAsideIsToldOnce) {
+    GameSession game;
+    game.RecordHand('B', {1000 * kUnit, 0, 0}, QChar(u'.'));
+    game.RecordHand('P', {0, 1000 * kUnit, 0}, QChar(u'.'));
+    const QString path = PathIn("dealt.BAC");
+    // two hands, four hands' marks: the last two are set aside
+    Write(path, RecordFileBytes(game.Snapshot(), {}, QChar(u'.')) + "[Dealing]\r\nMarks=0214\r\n");
+    Open(path);
+    EXPECT_EQ(prompter.messages,
+              QStringList{QStringLiteral("牌靴資料有 2 項與牌局不符，已略去；牌局與帳目照檔案開啟")});
+    EXPECT_TRUE(prompter.errors.isEmpty());
+    EXPECT_EQ(form->Session().MainRoad(), "BP");
+    EXPECT_EQ(form->Session().Rows(), game.Rows());
+    EXPECT_EQ(form->Snapshot().Marks, std::string("\0\2", 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Opened, OpenedRecordNoticeTest,
+                         testing::Values(OpenCase{"ChosenInTheOpenDialog", false},
+                                         OpenCase{"NamedOnTheCommandLine", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace drevanto
