@@ -36,19 +36,20 @@ namespace drevanto {
 //   'K' the decks of a shoe no card has left yet changed: the decks (1 byte).
 // A journal begins with a snapshot, and holds no other; a snapshot made
 // while a trial hand stands holds the game without it. A hand without marks
-// or cards is written as 'H', so that a game entered without them is
-// journaled byte for byte as before.
+// or cards is written as 'H', so that a game entered without them keeps the
+// journal it always had, byte for byte.
 //
 // Reading stops at the first entry that is cut short, fails its checksum,
-// is of no known kind, or is longer than any entry of its kind can be (a
+// is of no known kind, is longer than any entry of its kind can be (a
 // snapshot longer than the largest record file, a dealt hand with more cards
 // than a hand is dealt), or that the game refuses (a step back on an empty
 // record, a card the shoe no longer holds, a hand's cards that are no whole
-// hand of its outcome): every complete entry before it counts, and the journal says that the rest could not
-// be read. A file that does not begin with "DRJ1" and a snapshot holds nothing that can be recovered. A file
-// is read an entry at a time, and a long entry's checksum is checked a piece at a time before the entry is
-// held whole, so that what follows the entries (zeros a crash left, however many) costs neither memory nor
-// time.
+// hand of its outcome): every complete entry before it counts, and the
+// journal says that the rest could not be read. A file that does not begin
+// with "DRJ1" and a snapshot holds nothing that can be recovered. A file is
+// read an entry at a time, and a long entry's checksum is checked a piece at
+// a time before the entry is held whole, so that what follows the entries
+// (zeros a crash left, however many) costs neither memory nor time.
 
 inline constexpr char kJournalMagic[] = "DRJ1";
 inline constexpr qsizetype kJournalMagicLength = 4;

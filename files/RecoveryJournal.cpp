@@ -20,8 +20,8 @@ namespace {
 QString NewId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 // The game as the journal keeps it: a trial hand standing is no part of it
-// (its end takes it away again, and its entry is never written), so a
-// snapshot made during one leaves it out.
+// (its end takes it away again; the journal keeps only what it leaves
+// behind), so a snapshot made during one leaves it out.
 const GameRecord& KeptRecord(const GameSession& game, std::optional<GameSession>& settled) {
     if (!game.InTrial()) return game.Record();
     settled.emplace(game);
