@@ -179,22 +179,15 @@ bool TMainForm::Bet(char result, bool trial) {
         return false;
     // The game reads and checks the running totals before it changes: a
     // damaged total from a record file refuses the hand as a whole. A trial
-    // hand is never journaled: it is taken away again.
+    // hand is taken away again: the journal keeps only what it leaves behind.
     // A trial hand takes the cards entered and leaves them entered for the
     // real hand after it.
     if (trial) {
-        session_.TryHand(result, stakes, separator, dealt);
+        Journaled([&] { session_.TryHand(result, stakes, separator, dealt); },
+                  [&] { journal_->TrialHandTried(session_); });
     } else {
-        // The journal has no entry of its own for a hand's marks and cards
-        // yet: such a hand is kept by a whole snapshot of the game.
-        const bool plain = dealt.marks == 0 && dealt.cards.empty();
         Journaled([&] { session_.RecordHand(result, stakes, separator, dealt); },
-                  [&] {
-                      if (plain)
-                          journal_->HandRecorded(session_, result, stakes, separator);
-                      else
-                          journal_->Replaced(session_);
-                  });
+                  [&] { journal_->HandRecorded(session_, result, stakes, separator); });
         entry_.Clear();
     }
     emit EntryChanged(QString());
@@ -293,10 +286,8 @@ void TMainForm::PressCardsOutcome() {
     button->click();
 }
 
-// The journal has no entries of its own for the shoe yet: a burned card, a
-// new shoe or a change of decks is kept by a whole snapshot of the game.
 void TMainForm::BurnCard(Rank card) {
-    Journaled([&] { session_.Burn(card); }, [&] { journal_->Replaced(session_); });
+    Journaled([&] { session_.Burn(card); }, [&] { journal_->CardBurned(session_); });
     emit EntryChanged(QString());
 }
 
@@ -304,7 +295,7 @@ void TMainForm::ReturnBurnedCard() {
     bool returned = false;
     Journaled([&] { returned = session_.ReturnBurned(); },
               [&] {
-                  if (returned) journal_->Replaced(session_);
+                  if (returned) journal_->BurnedReturned(session_);
               });
     emit EntryChanged(QString());
 }
@@ -312,7 +303,7 @@ void TMainForm::ReturnBurnedCard() {
 void TMainForm::NewShoe(int decks) {
     const Shoe& shoe = session_.CurrentShoe();
     if (shoe != Shoe(shoe.Decks()) && !prompter_->AskYesNo(QStringLiteral("確定換新牌靴?"))) return;
-    Journaled([&] { session_.NewShoe(decks); }, [&] { journal_->Replaced(session_); });
+    Journaled([&] { session_.NewShoe(decks); }, [&] { journal_->NewShoeStarted(session_); });
     entry_.Clear();
     DrawMainRoad();
     emit EntryChanged(QString());
@@ -327,7 +318,7 @@ void TMainForm::ChooseDecks(int decks) {
                          bool changed = false;
                          Journaled([&] { changed = session_.ChangeDecks(decks); },
                                    [&] {
-                                       if (changed) journal_->Replaced(session_);
+                                       if (changed) journal_->DecksChanged(session_);
                                    });
                          emit EntryChanged(QString());
                      });

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "GameSession.h"
-#include "RecoveryJournal.h"
 #include "RecordFile.h"
+#include "RecoveryJournal.h"
 
 namespace drevanto {
 namespace {
@@ -107,6 +107,42 @@ void BM_JournalHand(benchmark::State& state) {
     state.counters["hands"] = hands;
 }
 BENCHMARK(BM_JournalHand)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// A game of n hands whose last hand was dealt with its cards and marks.
+GameSession GameEndingDealt(int hands) {
+    GameSession game;
+    game.Adopt(GameSession::Prepare(Record(hands)));
+    const HandAsDealt dealt{0, {Rank::King, Rank::King, Rank::Nine, Rank::King}};  // Player 9, Banker pair
+    game.RecordHand('P', Stakes{0, 500 * kMoneyScale, 0}, u'.', dealt);
+    return game;
+}
+
+// The same for a hand dealt with its cards: an entry of its own.
+void BM_JournalDealtHand(benchmark::State& state) {
+    const int hands = int(state.range(0));
+    const GameSession game = GameEndingDealt(hands);
+    const QTemporaryDir folder;
+    RecoveryJournal journal(folder.path());
+    journal.BeforeChange(game);
+    const Stakes stakes{0, 500 * kMoneyScale, 0};
+    for (auto _ : state) journal.HandRecorded(game, 'P', stakes, u'.');
+    state.counters["hands"] = hands;
+}
+BENCHMARK(BM_JournalDealtHand)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The journal written anew as one snapshot, as a clear or an open keeps it
+// (and as a dealt hand or a change of the shoe was kept before they had
+// entries of their own).
+void BM_JournalSnapshot(benchmark::State& state) {
+    const int hands = int(state.range(0));
+    const GameSession game = GameEndingDealt(hands);
+    const QTemporaryDir folder;
+    RecoveryJournal journal(folder.path());
+    journal.BeforeChange(game);
+    for (auto _ : state) journal.Replaced(game);
+    state.counters["hands"] = hands;
+}
+BENCHMARK(BM_JournalSnapshot)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_HandIntoTheGame(benchmark::State& state) {
     GameSession game;

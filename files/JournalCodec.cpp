@@ -4,17 +4,23 @@
 #include <QtEndian>
 #include <array>
 
-#include "WholeFile.h"
+#include "DealtHand.h"
 #include "RecordFile.h"
+#include "Shoe.h"
+#include "WholeFile.h"
 
 namespace drevanto {
 
 namespace {
 
 constexpr qsizetype kEntryHead = 8;  // length, checksum
-// The longest entry of each kind: a hand's and a step back's are fixed, a
-// snapshot holds at most the largest record file there is.
+// The longest entry of each kind: a hand's, a step back's and a shoe
+// change's are fixed, a dealt hand holds at most the cards of a whole hand,
+// a snapshot holds at most the largest record file there is.
 constexpr std::uint32_t kHandLength = 1 + 1 + 3 * 8 + 2;
+constexpr std::uint32_t kDealtLength = kHandLength + 1 + 1;  // without its cards
+constexpr std::uint32_t kMostDealtLength = kDealtLength + DealtHand::kMostCards;
+constexpr std::uint32_t kShoeLength = 1 + 1;
 constexpr std::uint32_t kSnapshotHead = 1 + 4 + 2;
 constexpr qint64 kMostSnapshot = kSnapshotHead + kMostFileBytes;
 // A longer entry has its checksum checked in pieces of this size before it
@@ -45,7 +51,15 @@ bool LengthFitsKind(char kind, std::uint32_t length) {
             return length >= kSnapshotHead && length <= kMostSnapshot;
         case 'H':
             return length == kHandLength;
+        case 'D':
+            return length >= kDealtLength && length <= kMostDealtLength;
+        case 'N':
+        case 'C':
+        case 'K':
+            return length == kShoeLength;
         case 'B':
+        case 'T':
+        case 'R':
             return length == 1;
         default:
             return false;
@@ -92,39 +106,117 @@ private:
     qsizetype pos_ = 0;
 };
 
-// Applies one entry to the game; false when it is not a well-formed entry.
+bool ReadHand(Payload& in, char& result, Stakes& stakes, QChar& separator) {
+    std::uint8_t code = 0;
+    std::uint16_t unit = 0;
+    if (!in.Read(code) || !in.Read(stakes.banker) || !in.Read(stakes.player) || !in.Read(stakes.tie) ||
+        !in.Read(unit) || !UsableDecimalSeparator(QChar(unit)))
+        return false;
+    result = char(code);
+    separator = QChar(unit);
+    return true;
+}
+
+// A dealt hand's marks and cards, as they follow the hand.
+bool ReadDealt(Payload& in, HandAsDealt& dealt) {
+    std::uint8_t marks = 0;
+    std::uint8_t count = 0;
+    if (!in.Read(marks) || !in.Read(count) || (marks & ~kAllMarks) != 0 || count > DealtHand::kMostCards)
+        return false;
+    dealt.marks = marks;
+    for (int i = 0; i < count; ++i) {
+        std::uint8_t rank = 0;
+        if (!in.Read(rank) || rank >= kRankCount) return false;
+        dealt.cards.push_back(RankAt(rank));
+    }
+    return true;
+}
+
+// The one byte of a shoe entry, read whole.
+bool ReadShoeByte(Payload& in, int& value) {
+    std::uint8_t byte = 0;
+    if (!in.Read(byte) || !in.AtEnd()) return false;
+    value = byte;
+    return true;
+}
+
+bool ApplySnapshot(Payload& in, GameSession& game) {
+    std::uint32_t backCount = 0;
+    std::uint16_t separator = 0;
+    if (!in.Read(backCount) || !in.Read(separator) || backCount > 0x7FFFFFFF ||
+        !UsableDecimalSeparator(QChar(separator)))
+        return false;
+    const QByteArrayView rest = in.Rest();
+    GameSession::Prepared prepared = GameSession::Prepare(
+        RecordFromBytes(QByteArray::fromRawData(rest.data(), rest.size()), QChar(separator)));
+    prepared.backCount = int(backCount);
+    game.Adopt(std::move(prepared));
+    return true;
+}
+
+// A hand, with its marks and cards when it is a dealt one. The game refuses
+// (throws) what it would refuse from the window: cards that are no whole
+// hand of the outcome, or that the shoe no longer holds.
+bool ApplyHand(Payload& in, GameSession& game, bool dealtHand) {
+    char result = 0;
+    Stakes stakes;
+    QChar separator;
+    HandAsDealt dealt;
+    if (!ReadHand(in, result, stakes, separator) || (dealtHand && !ReadDealt(in, dealt)) || !in.AtEnd())
+        return false;
+    game.RecordHand(result, stakes, separator, dealt);
+    return true;
+}
+
+// A change of the shoe: the game refuses a card it no longer holds, and
+// decks outside 1 to 8 are no entry it writes.
+bool ApplyShoe(char kind, Payload& in, GameSession& game) {
+    int value = 0;
+    if (kind == 'R') return in.AtEnd() && game.ReturnBurned();
+    if (!ReadShoeByte(in, value)) return false;
+    switch (kind) {
+        case 'N':
+        case 'K':
+            if (value < Shoe::kFewestDecks || value > Shoe::kMostDecks) return false;
+            if (kind == 'K') return game.ChangeDecks(value);
+            game.NewShoe(value);
+            return true;
+        case 'C':
+            if (value >= kRankCount) return false;
+            game.Burn(RankAt(value));
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Applies one entry to the game; false (or an exception) when it is not a
+// well-formed entry the game takes.
 bool Apply(char kind, QByteArrayView payload, GameSession& game, bool first) {
     Payload in(payload);
     if (first != (kind == 'S')) return false;  // a journal begins with a snapshot, and only there
     switch (kind) {
-        case 'S': {
-            std::uint32_t backCount = 0;
-            std::uint16_t separator = 0;
-            if (!in.Read(backCount) || !in.Read(separator) || backCount > 0x7FFFFFFF ||
-                !UsableDecimalSeparator(QChar(separator)))
-                return false;
-            const QByteArrayView rest = in.Rest();
-            GameSession::Prepared prepared = GameSession::Prepare(
-                RecordFromBytes(QByteArray::fromRawData(rest.data(), rest.size()), QChar(separator)));
-            prepared.backCount = int(backCount);
-            game.Adopt(std::move(prepared));
-            return true;
-        }
-        case 'H': {
-            std::uint8_t result = 0;
-            Stakes stakes;
-            std::uint16_t separator = 0;
-            if (!in.Read(result) || !in.Read(stakes.banker) || !in.Read(stakes.player) ||
-                !in.Read(stakes.tie) || !in.Read(separator) || !in.AtEnd() ||
-                !UsableDecimalSeparator(QChar(separator)))
-                return false;
-            game.RecordHand(char(result), stakes, QChar(separator));
-            return true;
-        }
+        case 'S':
+            return ApplySnapshot(in, game);
+        case 'H':
+        case 'D':
+            return ApplyHand(in, game, kind == 'D');
         case 'B':
             if (!in.AtEnd() || !game.CanStepBack()) return false;
             game.StepBack();
             return true;
+        case 'T':
+            // a trial hand and its end, as they leave the game: which hand it
+            // was makes no difference once it is taken away
+            if (!in.AtEnd()) return false;
+            game.TryHand(kTieCode, Stakes{}, QChar(u'.'));
+            game.FinishTrial();
+            return true;
+        case 'N':
+        case 'C':
+        case 'R':
+        case 'K':
+            return ApplyShoe(kind, in, game);
         default:
             return false;
     }
@@ -169,6 +261,17 @@ QByteArray HandPayload(char result, const Stakes& stakes, QChar decimalSeparator
     PutU16(payload, decimalSeparator.unicode());
     return payload;
 }
+
+QByteArray DealtHandPayload(char result, const Stakes& stakes, QChar decimalSeparator, HandMarks marks,
+                            const std::vector<Rank>& cards) {
+    QByteArray payload = HandPayload(result, stakes, decimalSeparator);
+    payload.append(char(marks));
+    payload.append(char(cards.size()));
+    for (const Rank card : cards) payload.append(char(RankIndex(card)));
+    return payload;
+}
+
+QByteArray ShoePayload(int value) { return QByteArray(1, char(value)); }
 
 QByteArray SnapshotStart(int backCount) {
     QByteArray body("S");

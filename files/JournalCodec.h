@@ -22,18 +22,34 @@ namespace drevanto {
 //       (2 bytes), then the record as a record file holds it;
 //   'H' a hand: the outcome (1 byte), the three stakes (8 bytes each) and
 //       the decimal separator (2 bytes);
-//   'B' a step back (no payload).
-// A journal begins with a snapshot, and holds no other.
+//   'D' a hand as dealt, one with marks or cards: what 'H' holds, then its
+//       marks (1 byte: HandMarks), the number of its cards (1 byte, 0 to 6)
+//       and their ranks in dealing order (1 byte each: 0 for an ace to 12
+//       for a king); a hand with cards takes them from the shoe;
+//   'B' a step back (no payload);
+//   'T' a trial hand tried (no payload): the hand itself is no part of the
+//       game (its end takes it away, its cards back into the shoe), only
+//       what it leaves behind: the step-back count starts again;
+//   'N' a new shoe: its decks (1 byte, 1 to 8);
+//   'C' a card burned (seen outside a hand): its rank (1 byte);
+//   'R' the last burned card returned to the shoe (no payload);
+//   'K' the decks of a shoe no card has left yet changed: the decks (1 byte).
+// A journal begins with a snapshot, and holds no other; a snapshot made
+// while a trial hand stands holds the game without it. A hand without marks
+// or cards is written as 'H', so that a game entered without them keeps the
+// journal it always had, byte for byte.
 //
 // Reading stops at the first entry that is cut short, fails its checksum,
-// is of no known kind, or is longer than any entry of its kind can be (a
-// snapshot longer than the largest record file): every complete entry before
-// it counts, and the journal says that the rest could not be read. A file
-// that does not begin with "DRJ1" and a snapshot holds nothing that can be
-// recovered. A file is read an entry at a time, and a long entry's checksum
-// is checked a piece at a time before the entry is held whole, so that what
-// follows the entries (zeros a crash left, however many) costs neither
-// memory nor time.
+// is of no known kind, is longer than any entry of its kind can be (a
+// snapshot longer than the largest record file, a dealt hand with more cards
+// than a hand is dealt), or that the game refuses (a step back on an empty
+// record, a card the shoe no longer holds, a hand's cards that are no whole
+// hand of its outcome): every complete entry before it counts, and the
+// journal says that the rest could not be read. A file that does not begin
+// with "DRJ1" and a snapshot holds nothing that can be recovered. A file is
+// read an entry at a time, and a long entry's checksum is checked a piece at
+// a time before the entry is held whole, so that what follows the entries
+// (zeros a crash left, however many) costs neither memory nor time.
 
 inline constexpr char kJournalMagic[] = "DRJ1";
 inline constexpr qsizetype kJournalMagicLength = 4;
@@ -56,6 +72,12 @@ std::uint32_t Crc32Add(std::uint32_t before, QByteArrayView bytes);
 // One whole entry, and the payloads of the entries that are not snapshots.
 QByteArray JournalEntry(char kind, QByteArrayView payload);
 QByteArray HandPayload(char result, const Stakes& stakes, QChar decimalSeparator);
+// A dealt hand's payload: the hand's, its marks and its cards.
+QByteArray DealtHandPayload(char result, const Stakes& stakes, QChar decimalSeparator, HandMarks marks,
+                            const std::vector<Rank>& cards);
+// The payload of a shoe entry that holds one number (decks, or a rank's
+// place in the order of ranks).
+QByteArray ShoePayload(int value);
 // A snapshot entry's kind and payload up to the record's bytes.
 QByteArray SnapshotStart(int backCount);
 

@@ -19,6 +19,16 @@ namespace {
 
 QString NewId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
+// The game as the journal keeps it: a trial hand standing is no part of it
+// (its end takes it away again; the journal keeps only what it leaves
+// behind), so a snapshot made during one leaves it out.
+const GameRecord& KeptRecord(const GameSession& game, std::optional<GameSession>& settled) {
+    if (!game.InTrial()) return game.Record();
+    settled.emplace(game);
+    settled->FinishTrial();
+    return settled->Record();
+}
+
 }  // namespace
 
 RecoveryJournal::RecoveryJournal(const QString& folder) : folder_(folder), id_(NewId()) {
@@ -61,10 +71,37 @@ void RecoveryJournal::BeforeChange(const GameSession& game) {
 
 void RecoveryJournal::HandRecorded(const GameSession& game, char result, const Stakes& stakes,
                                    QChar decimalSeparator) {
-    Append('H', HandPayload(result, stakes, decimalSeparator), game);
+    const GameRecord& record = game.Record();
+    const int hand = record.HandCount() - 1;
+    const HandMarks marks = hand >= 0 ? record.MarksOf(hand) : HandMarks{0};
+    const HandCards* cards = hand >= 0 ? record.CardsOf(hand) : nullptr;
+    // a hand without marks or cards is written as it always was
+    if (marks == 0 && !cards)
+        Append('H', HandPayload(result, stakes, decimalSeparator), game);
+    else
+        Append('D',
+               DealtHandPayload(result, stakes, decimalSeparator, marks,
+                                cards ? cards->Cards() : std::vector<Rank>()),
+               game);
 }
 
 void RecoveryJournal::SteppedBack(const GameSession& game) { Append('B', QByteArray(), game); }
+
+void RecoveryJournal::TrialHandTried(const GameSession& game) { Append('T', QByteArray(), game); }
+
+void RecoveryJournal::NewShoeStarted(const GameSession& game) {
+    Append('N', ShoePayload(game.CurrentShoe().Decks()), game);
+}
+
+void RecoveryJournal::CardBurned(const GameSession& game) {
+    Append('C', ShoePayload(RankIndex(game.Burned().back())), game);
+}
+
+void RecoveryJournal::BurnedReturned(const GameSession& game) { Append('R', QByteArray(), game); }
+
+void RecoveryJournal::DecksChanged(const GameSession& game) {
+    Append('K', ShoePayload(game.CurrentShoe().Decks()), game);
+}
 
 void RecoveryJournal::Replaced(const GameSession& game) {
     if (!folderUnusable_) failed_ = !WriteSnapshot(game);
@@ -113,9 +150,10 @@ bool RecoveryJournal::WriteSnapshot(const GameSession& game, QByteArray* fingerp
     if (!file.Open()) return false;
     QIODevice& device = file.Device();
     HashDevice record(&device, Crc32Add(0, body));
+    std::optional<GameSession> settled;
     if (device.write(kJournalMagic, kJournalMagicLength) != kJournalMagicLength ||
         device.write(QByteArray(8, '\0')) != 8 || device.write(body) != body.size() ||
-        !WriteRecordTo(record, game.Record(), QChar(u'.')))
+        !WriteRecordTo(record, KeptRecord(game, settled), QChar(u'.')))
         return false;
     QByteArray head(8, Qt::Uninitialized);
     qToLittleEndian(std::uint32_t(body.size() + record.Count()), head.data());
@@ -138,7 +176,8 @@ void RecoveryJournal::Clean() {
 
 void RecoveryJournal::Close(const GameSession& game) {
     if (handle_ < 0) return;  // no change since the game was saved, opened or started
-    if (cleanFingerprint_ && RecordFingerprint(game.Record()) == *cleanFingerprint_) Clean();
+    std::optional<GameSession> settled;
+    if (cleanFingerprint_ && RecordFingerprint(KeptRecord(game, settled)) == *cleanFingerprint_) Clean();
     CloseFile();
 }
 

@@ -58,10 +58,18 @@ public:
     // The game about to change (call before each change): the first change
     // after the game was saved, opened or started remembers what it was.
     void BeforeChange(const GameSession& game);
-    // The changes, each after the game took it.
+    // The changes, each after the game took it. A hand's marks and cards
+    // are the game's last hand's; the shoe's changes are read from the game.
     void HandRecorded(const GameSession& game, char result, const Stakes& stakes, QChar decimalSeparator);
     void SteppedBack(const GameSession& game);
-    void Replaced(const GameSession& game);  // a clear or a recovery: a snapshot
+    // A trial hand is never kept (its end takes it away again), only what
+    // it leaves behind: the step-back count starts again.
+    void TrialHandTried(const GameSession& game);
+    void NewShoeStarted(const GameSession& game);
+    void CardBurned(const GameSession& game);
+    void BurnedReturned(const GameSession& game);
+    void DecksChanged(const GameSession& game);
+    void Replaced(const GameSession& game);  // a clear, an open or a recovery: a snapshot
     // Whether the journal on disk holds the game as it is now.
     bool Holds() const;
     // The game equals a record file now (saved or opened): no journal. Call

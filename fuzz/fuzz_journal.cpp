@@ -4,8 +4,9 @@
 //
 // Nearly every change to an entry breaks its checksum, and the reader rightly
 // stops at the first such entry; so that the fuzzer reaches what the entries
-// hold (snapshots, hands, step backs), the checksums of the input's entries
-// are mended first, except in an input of 8n + 7 bytes.
+// hold (snapshots, hands plain and dealt, step backs, trial hands, the shoe's
+// changes), the checksums of the input's entries are mended first, except in
+// an input of 8n + 7 bytes.
 #include <QByteArray>
 #include <QtEndian>
 #include <array>
@@ -48,6 +49,20 @@ void MendChecksums(QByteArray& bytes) {
     }
 }
 
+// However the entries took cards from the shoe and gave them back, the shoe
+// dealt from never holds more of a rank than its decks: the cards it has
+// left, the cards burned from it and those of its hands together.
+bool ShoeAddsUp(const GameRecord& record) {
+    RankCounts seen = record.CurrentShoe.LeftByRank();
+    for (const Rank card : record.Burned) ++seen[std::size_t(RankIndex(card))];
+    for (const HandCards& hand : record.Cards)
+        if (record.ShoeOf(hand.hand) == record.ShoeNumber())
+            for (const Rank card : hand.Cards()) ++seen[std::size_t(RankIndex(card))];
+    for (const int count : seen)
+        if (count > record.CurrentShoe.Decks() * Shoe::kRankPerDeck) return false;
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -57,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!game) return 0;
     FUZZ_CHECK(game->backCount >= 0);
     FUZZ_CHECK(game->record.Rows.Count() == game->record.HandCount());
+    FUZZ_CHECK(ShoeAddsUp(game->record));
     // the game as a record file, read back, is the game
     const QByteArray file = RecordFileBytes(game->record, QByteArray(), u'.');
     FUZZ_CHECK(RecordFromBytes(file, u'.') == game->record);

@@ -7,6 +7,8 @@ anywhere; it is deterministic, so the files only change when this does."""
 
 import pathlib
 import random
+import struct
+import zlib
 
 HERE = pathlib.Path(__file__).resolve().parent
 BOM = b"\xef\xbb\xbf"
@@ -151,9 +153,51 @@ def settings_seeds():
     return seeds
 
 
+def entry(kind, payload=b""):
+    """One journal entry: length and CRC-32 of kind and payload, then both."""
+    body = kind + payload
+    return struct.pack("<II", len(body), zlib.crc32(body)) + body
+
+
+def hand(outcome, banker=0, player=0, tie=0):
+    """A hand's payload: outcome, stakes in ten-thousandths, "." as separator."""
+    return outcome + struct.pack("<qqqH", banker, player, tie, ord("."))
+
+
+def dealt(outcome, marks, ranks, **stakes):
+    """A dealt hand's payload: the hand's, its marks, its cards (A=0 .. K=12)."""
+    return hand(outcome, **stakes) + bytes([marks, len(ranks)]) + bytes(ranks)
+
+
+def journal_seeds():
+    # a snapshot of a record with a dealing section, then every kind of entry;
+    # ranks: K=12, 9=8, A=0, 2=1, 4=3, 5=4, 6=5, 7=6, 3=2
+    snapshot = struct.pack("<IH", 1, ord(".")) + record(6) + lines([
+        b"[Dealing]", b"Decks=2", b"FirstShoe=3", b"ShoeStarts=4", b"Burned=9", b"Marks=000004",
+        b"Cards=5:AK273"])
+    start = b"DRJ1" + entry(b"S", snapshot)
+    seeds = {}
+    seeds["dealt_hands_and_shoe"] = start + b"".join([
+        entry(b"D", dealt(b"P", 5, [12, 12, 8, 12], player=1000000)),
+        entry(b"D", dealt(b"B", 0, [0, 1, 1, 0, 3, 4], banker=50000)),
+        entry(b"D", dealt(b"P", 2, [])),
+        entry(b"H", hand(b"T", tie=10000)),
+        entry(b"B"), entry(b"B"),
+        entry(b"C", b"\x06"), entry(b"C", b"\x0c"), entry(b"R"),
+        entry(b"T"),
+        entry(b"N", b"\x01"), entry(b"K", b"\x08"),
+        entry(b"D", dealt(b"T", 0, [4, 5, 1, 0])),
+        entry(b"B"),
+    ])
+    # a one-deck shoe burned down to its last king, then a fifth one
+    seeds["shoe_run_dry"] = start + entry(b"N", b"\x01") + b"".join(
+        entry(b"C", b"\x0c") for _ in range(5)) + entry(b"R") * 2
+    return seeds
+
+
 def main():
     for target, seeds in (("fuzz_record_file", record_seeds()), ("fuzz_profile_file", profile_seeds()),
-                          ("fuzz_settings", settings_seeds())):
+                          ("fuzz_settings", settings_seeds()), ("fuzz_journal", journal_seeds())):
         folder = HERE / "corpus" / target
         folder.mkdir(parents=True, exist_ok=True)
         for name, data in seeds.items():

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 #include <algorithm>
@@ -58,6 +59,45 @@ TEST_F(RecoveryWindowTest, AnUnsavedGameIsOfferedAtTheNextStartAndRecoveredWhole
     EXPECT_FALSE(Offered());
     Restart();
     EXPECT_FALSE(Offered());
+}
+
+// A game as dealt (cards, marks, burned cards, a step back over a dealt
+// hand, a trial hand with cards, a new shoe, its decks) is kept by entries
+// appended to the journal, never by writing it anew, and recovered whole.
+TEST_F(RecoveryWindowTest, AGameAsDealtIsJournaledEntryByEntryAndRecoveredWhole) {
+    Hand('B', "100");  // the journal begins
+    const QStringList journals = QDir(DataFolder()).entryList({QStringLiteral("*.journal")}, QDir::Files);
+    ASSERT_EQ(journals.size(), 1);
+    const QString journal = QDir(DataFolder()).filePath(journals.front());
+    const QByteArray start = ReadFile(journal);
+    for (const Rank card : {Rank::King, Rank::King, Rank::Nine, Rank::King}) form->EnterCard(card);
+    Hand('P', "", "50");
+    form->ToggleMark(kBankerPair);
+    Hand('B');
+    form->BurnCard(Rank::Seven);
+    form->BurnCard(Rank::Two);
+    form->ReturnBurnedCard();
+    form->ButtonBackClick();
+    for (const Rank card : {Rank::Ace, Rank::King, Rank::Two, Rank::Seven, Rank::Three})
+        form->EnterCard(card);
+    form->TryBet('B');
+    form->ButtonTryFinishClick();
+    form->NewShoe(6);
+    form->ChooseDecks(1);
+    for (const Rank card : {Rank::Five, Rank::Six, Rank::Two, Rank::Ace}) form->EnterCard(card);
+    Hand('T');
+    const GameRecord before = form->Snapshot();
+    ASSERT_EQ(before.MainRoad, "BPT");
+    ASSERT_EQ(before.CurrentShoe.TotalLeft(), 52 - 4);
+    EXPECT_TRUE(ReadFile(journal).startsWith(start));  // appended to, never written anew
+    const int backCount = form->Session().BackCount();
+
+    Restart();
+    ASSERT_TRUE(Offered());
+    form->Controls().RecoveryStripMain->RecoverButton()->click();
+    EXPECT_EQ(form->Snapshot(), before);
+    EXPECT_EQ(form->Session().BackCount(), backCount);
+    EXPECT_EQ(form->Session().Counts(), GameSession::Prepare(before).counts);
 }
 
 // Saving, opening, or a game just as it started leaves nothing behind.
@@ -144,7 +184,8 @@ TEST_F(RecoveryWindowTest, TheOfferStandsWhileTheNewGameGoesOn) {
 std::vector<std::pair<QString, QRect>> Places(TMainForm& form) {
     std::vector<std::pair<QString, QRect>> places;
     for (QWidget* control : form.findChildren<QWidget*>()) {
-        if (control == form.Controls().RecoveryStripMain || form.Controls().RecoveryStripMain->isAncestorOf(control) ||
+        if (control == form.Controls().RecoveryStripMain ||
+            form.Controls().RecoveryStripMain->isAncestorOf(control) ||
             form.Controls().ImageMainRoad->isAncestorOf(control))
             continue;
         places.emplace_back(control->objectName(),

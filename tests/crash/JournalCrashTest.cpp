@@ -32,7 +32,8 @@ std::vector<QByteArray> StatesOf(const GameRecord& start, unsigned seed, int cou
     for (const Step& step : journal_script::Steps(seed, count)) {
         switch (step.kind) {
             case Step::Hand:
-                game.RecordHand(step.result, {stake(step.banker), stake(step.player), stake(step.tie)}, u'.');
+                game.RecordHand(step.result, {stake(step.banker), stake(step.player), stake(step.tie)}, u'.',
+                                step.dealt);
                 break;
             case Step::Back:
                 game.StepBack();
@@ -41,6 +42,12 @@ std::vector<QByteArray> StatesOf(const GameRecord& start, unsigned seed, int cou
                 game.ClearCarrying(game.HandCount() - 1);
                 break;
             case Step::Trial:
+                break;
+            case Step::Burn:
+                game.Burn(step.card);
+                break;
+            case Step::NewShoe:
+                game.NewShoe(step.decks);
                 break;
         }
         states.push_back(RecordFileBytes(game.Snapshot(), QByteArray(), u'.'));
@@ -124,7 +131,8 @@ struct KilledRun {
 };
 
 // The real program, killed at random moments while hands are entered by key
-// presses (some runs while a 100,000-hand record opens), is started again and
+// presses, some with their cards or marks, between burned cards and new
+// shoes (some runs while a 100,000-hand record opens), is started again and
 // recovers the record as it was at the last completed change, or with the
 // change that was under way: never anything else, byte for byte.
 //

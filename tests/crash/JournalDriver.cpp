@@ -81,6 +81,12 @@ int main(int argc, char** argv) {
         const std::size_t hands = form->Session().MainRoad().size();
         switch (step.kind) {
             case Step::Hand:
+                // the cards as the shoe window enters them, or the marks as
+                // their toggles set them
+                for (const drevanto::Rank card : step.dealt.cards) form->EnterCard(card);
+                for (const drevanto::HandMarks mark :
+                     {drevanto::kBankerPair, drevanto::kPlayerPair, drevanto::kNatural})
+                    if (step.dealt.marks & mark) form->ToggleMark(mark);
                 Type(form->Controls().ComboBoxBetBanker, step.banker);
                 Type(form->Controls().ComboBoxBetPlayer, step.player);
                 Type(form->Controls().ComboBoxBetTie, step.tie);
@@ -101,8 +107,15 @@ int main(int argc, char** argv) {
                 break;
             case Step::Trial:
                 Type(form->Controls().ComboBoxBetBanker, step.banker);
-                Click(step.result == 'B' ? form->Controls().ButtonTryBanker : form->Controls().ButtonTryPlayer);
+                Click(step.result == 'B' ? form->Controls().ButtonTryBanker
+                                         : form->Controls().ButtonTryPlayer);
                 Click(form->Controls().ButtonTryFinish);
+                break;
+            case Step::Burn:
+                form->BurnCard(step.card);
+                break;
+            case Step::NewShoe:
+                form->NewShoe(step.decks);
                 break;
         }
         std::printf("changed %d\n", ++done);

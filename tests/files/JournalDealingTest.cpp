@@ -1,0 +1,390 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FailingFileSystem.h"
+#include "FileTestSupport.h"
+#include "GameSession.h"
+#include "RecoveryJournal.h"
+
+// The journal's entries for hands as dealt and for the shoe: each written as
+// an entry of its own, read back to the game the window held, and damage to
+// any of them stopping the reading where it begins.
+
+namespace drevanto {
+namespace {
+
+using testing_support::Bytes;
+using testing_support::ReadBytes;
+
+constexpr Money kUnit = kMoneyScale;
+constexpr Rank A = Rank::Ace, K = Rank::King;
+constexpr Rank R2 = Rank::Two, R3 = Rank::Three, R4 = Rank::Four, R5 = Rank::Five, R6 = Rank::Six,
+               R7 = Rank::Seven, R9 = Rank::Nine;
+
+// Whole hands by the drawing rules, in dealing order.
+const std::vector<Rank> kNaturalPlayerBankerPair = {K, K, R9, K};  // P 9, B 0: 'P'
+const std::vector<Rank> kBothStandTie = {R5, R6, R2, A};           // P 7, B 7: 'T'
+const std::vector<Rank> kSixCardBanker = {A, R2, R2, A, R4, R5};   // P 7, B 8: 'B'
+const std::vector<Rank> kFiveCardBanker = {A, K, R2, R7, R3};      // P 6, B 7: 'B'
+
+// A game and its journal, changed as the window changes them: the journal
+// told before and after each change.
+class Table {
+public:
+    explicit Table(const QString& folder) : journal_(folder) {}
+
+    void Hand(char result, const Stakes& stakes, HandAsDealt dealt = {}) {
+        Change([&] {
+            game_.RecordHand(result, stakes, u'.', dealt);
+            journal_.HandRecorded(game_, result, stakes, u'.');
+        });
+    }
+    void Back() {
+        Change([&] {
+            game_.StepBack();
+            journal_.SteppedBack(game_);
+        });
+    }
+    void NewShoe(int decks) {
+        Change([&] {
+            game_.NewShoe(decks);
+            journal_.NewShoeStarted(game_);
+        });
+    }
+    void Burn(Rank card) {
+        Change([&] {
+            game_.Burn(card);
+            journal_.CardBurned(game_);
+        });
+    }
+    void ReturnBurned() {
+        Change([&] {
+            ASSERT_TRUE(game_.ReturnBurned());
+            journal_.BurnedReturned(game_);
+        });
+    }
+    void Decks(int decks) {
+        Change([&] {
+            ASSERT_TRUE(game_.ChangeDecks(decks));
+            journal_.DecksChanged(game_);
+        });
+    }
+    // Only what a trial hand leaves behind is journaled: its end takes it
+    // away again.
+    void Trial(char result, HandAsDealt dealt) {
+        Change([&] {
+            game_.TryHand(result, {}, u'.', dealt);
+            journal_.TrialHandTried(game_);
+        });
+    }
+    void EndTrial() { game_.FinishTrial(); }
+
+    const GameSession& Game() const { return game_; }
+    QByteArray File() const { return ReadBytes(journal_.Path()); }
+    qsizetype Size() const { return QFileInfo(journal_.Path()).size(); }
+
+private:
+    void Change(const std::function<void()>& change) {
+        journal_.BeforeChange(game_);
+        change();
+    }
+
+    GameSession game_;
+    RecoveryJournal journal_;
+};
+
+class JournalDealingTest : public testing::Test {
+protected:
+    QString Folder() const { return dir_.filePath(QStringLiteral("data")); }
+    QTemporaryDir dir_;
+};
+
+// The game a journal replays to, with everything the window shows of it.
+void ExpectHolds(const QByteArray& bytes, const GameSession& game) {
+    const std::optional<RecoveredGame> read = ReadJournal(bytes);
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->damaged);
+    EXPECT_EQ(read->record, game.Record());
+    EXPECT_EQ(read->record.CurrentShoe, game.CurrentShoe());
+    EXPECT_EQ(read->record.Burned, game.Burned());
+    EXPECT_EQ(read->backCount, game.BackCount());
+    EXPECT_EQ(GameSession::Prepare(read->record).counts, game.Counts());
+}
+
+// ---------------------------------------------------------------- each entry
+
+struct EntryCase {
+    const char* name;
+    std::function<void(Table&)> before;  // what the change needs first
+    std::function<void(Table&)> change;
+    char kind;         // of the entry the change appends
+    qsizetype length;  // of its kind and payload
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
+
+class JournalEntryTest : public JournalDealingTest, public testing::WithParamInterface<EntryCase> {};
+
+TEST_P(JournalEntryTest, IsAnEntryOfItsOwnReadBackToTheSameGame) {
+    Table table(Folder());
+    table.Hand('B', {10 * kUnit, 0, 0});  // the journal begins
+    if (GetParam().before) GetParam().before(table);
+    const qsizetype before = table.Size();
+    GetParam().change(table);
+    const QByteArray bytes = table.File();
+    ASSERT_EQ(bytes.size(), before + 8 + GetParam().length);  // appended, not written anew
+    EXPECT_EQ(qFromLittleEndian<std::uint32_t>(bytes.constData() + before), std::uint32_t(GetParam().length));
+    EXPECT_EQ(bytes[before + 8], GetParam().kind);
+    ExpectHolds(bytes, table.Game());
+}
+
+const EntryCase kEntries[] = {
+    {"PlainHandStaysAsItWas", nullptr,
+     [](Table& t) {
+         t.Hand('P', {0, 5 * kUnit, 0});
+     },
+     'H', 28},
+    {"HandWithMarksAlone", nullptr,
+     [](Table& t) {
+         t.Hand('B', {}, {kBankerPair | kNatural, {}});
+     },
+     'D', 30},
+    {"HandWithFourCards", nullptr,
+     [](Table& t) {
+         t.Hand('P', {}, {0, kNaturalPlayerBankerPair});
+     },
+     'D', 34},
+    {"HandWithSixCards", nullptr,
+     [](Table& t) {
+         t.Hand('B', {1 * kUnit, 0, 0}, {0, kSixCardBanker});
+     },
+     'D', 36},
+    {"StepBackOverADealtHand",
+     [](Table& t) {
+         t.Hand('T', {}, {0, kBothStandTie});
+     },
+     [](Table& t) { t.Back(); }, 'B', 1},
+    {"NewShoeOfSixDecks", nullptr, [](Table& t) { t.NewShoe(6); }, 'N', 2},
+    {"BurnedCard", nullptr, [](Table& t) { t.Burn(R7); }, 'C', 2},
+    {"BurnedCardReturned", [](Table& t) { t.Burn(K); }, [](Table& t) { t.ReturnBurned(); }, 'R', 1},
+    {"DecksOfAFullShoe", nullptr, [](Table& t) { t.Decks(1); }, 'K', 2},
+    {"TrialHandAndItsEndAfterAStepBack", [](Table& t) { t.Back(); },
+     [](Table& t) {
+         t.Trial('P', {0, kNaturalPlayerBankerPair});
+         t.EndTrial();
+     },
+     'T', 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Entries, JournalEntryTest, testing::ValuesIn(kEntries),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The entry of a hand dealt with its cards, byte for byte: the hand's entry,
+// then its marks (Banker pair and natural), its count of cards and their
+// ranks (king 12, nine 8).
+TEST_F(JournalDealingTest, ADealtHandIsWrittenWithItsMarksAndCards) {
+    Table table(Folder());
+    table.Hand('P', {0, 100 * kUnit, 0},
+               {kPlayerPair, kNaturalPlayerBankerPair});  // the cards decide the marks
+    const QByteArray bytes = table.File();
+    const QByteArray body =
+        Bytes(std::string("DP") + std::string(8, '\0') + std::string("\x40\x42\x0F\0\0\0\0\0", 8) +
+              std::string(8, '\0') + std::string(".\0", 2) + "\x05\x04\x0C\x0C\x08\x0C");
+    EXPECT_EQ(bytes.right(body.size() + 8).left(4), Bytes(std::string("\x22\0\0\0", 4)));
+    EXPECT_EQ(bytes.right(body.size()), body);
+}
+
+// ---------------------------------------------------------------- a session
+
+// A session of every kind of change, as the window makes them; states[k] is
+// the game once the first k entries after the snapshot are read, ends[k]
+// where the journal then ends.
+struct Session {
+    QByteArray bytes;
+    std::vector<GameRecord> states;
+    std::vector<int> backCounts;
+    std::vector<qsizetype> ends;
+};
+
+Session PlaySession(const QString& folder) {
+    Session session;
+    Table table(folder);
+    const auto keepAs = [&](const GameRecord& record, int backCount) {
+        session.states.push_back(record);
+        session.backCounts.push_back(backCount);
+        session.ends.push_back(table.Size());
+    };
+    const auto keep = [&] {
+        keepAs(table.Game().Snapshot(), table.Game().BackCount());
+        ExpectHolds(table.File(), table.Game());
+    };
+    table.Hand('B', {20 * kUnit, 0, 0}, {0, kSixCardBanker});
+    keep();
+    table.Hand('P', {0, 5 * kUnit, 0});
+    keep();
+    table.Hand('P', {}, {kPlayerPair, {}});
+    keep();
+    table.Hand('T', {0, 0, 1 * kUnit}, {0, kBothStandTie});
+    keep();
+    table.Back();  // the tie's cards go back into the shoe
+    keep();
+    table.Back();
+    keep();
+    const GameRecord beforeTrial = table.Game().Snapshot();
+    table.Trial('B', {0, kFiveCardBanker});  // taken away again, its cards with it
+    keepAs(beforeTrial, 0);                  // all it leaves behind: the step-back count starts again
+    table.Burn(R3);                          // a card burned during the trial
+    table.EndTrial();
+    keep();
+    table.Hand('B', {}, {0, kFiveCardBanker});
+    keep();
+    table.Burn(R9);
+    keep();
+    table.ReturnBurned();
+    keep();
+    table.NewShoe(4);
+    keep();
+    table.Decks(2);
+    keep();
+    table.Burn(A);
+    keep();
+    table.Hand('P', {}, {0, kNaturalPlayerBankerPair});
+    keep();
+    table.Back();  // a hand of the new shoe: its cards go back
+    keep();
+    table.Hand('B', {3 * kUnit, 0, 0});
+    keep();
+    session.bytes = table.File();
+    return session;
+}
+
+TEST_F(JournalDealingTest, ASessionReplaysToTheGameAfterEveryChange) {
+    const Session session = PlaySession(Folder());
+    const GameRecord& last = session.states.back();
+    EXPECT_EQ(last.MainRoad, "BPBB");
+    EXPECT_EQ(last.ShoeNumber(), 2);
+    EXPECT_EQ(last.CurrentShoe.Decks(), 2);
+    EXPECT_EQ(last.CurrentShoe.TotalLeft(),
+              2 * 52 - 1);  // the burned ace; the hand stepped back gave its cards back
+}
+
+// A journal cut short anywhere, or with a byte changed, in the entries after
+// its snapshot keeps every complete entry before the damage.
+TEST_F(JournalDealingTest, DamageAnywhereKeepsEveryCompleteEntryBeforeIt) {
+    const Session session = PlaySession(Folder());
+    const QByteArray& bytes = session.bytes;
+    std::size_t complete = 0;  // the entries before the cut
+    for (qsizetype cut = session.ends.front(); cut <= bytes.size(); ++cut) {
+        while (complete + 1 < session.ends.size() && session.ends[complete + 1] <= cut) ++complete;
+        const std::optional<RecoveredGame> read = ReadJournal(bytes.left(cut));
+        ASSERT_TRUE(read) << cut;
+        EXPECT_EQ(read->record, session.states[complete]) << cut;
+        EXPECT_EQ(read->backCount, session.backCounts[complete]) << cut;
+        EXPECT_EQ(read->damaged, cut != session.ends[complete]) << cut;
+    }
+    for (std::size_t entry = 1; entry < session.ends.size(); ++entry) {
+        for (qsizetype at = session.ends[entry - 1]; at < session.ends[entry]; ++at) {
+            QByteArray flipped = bytes;
+            flipped[at] = char(flipped[at] ^ 0x10);
+            const std::optional<RecoveredGame> read = ReadJournal(flipped);
+            ASSERT_TRUE(read) << at;
+            EXPECT_EQ(read->record, session.states[entry - 1]) << at;
+            EXPECT_TRUE(read->damaged) << at;
+        }
+    }
+}
+
+// Entries whose checksums hold but that no window writes, or that the game
+// refuses: reading stops before them.
+struct RefusedCase {
+    const char* name;
+    char kind;
+    QByteArray payload;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+QByteArray DealtPayload(char result, HandMarks marks, const std::vector<Rank>& cards) {
+    return DealtHandPayload(result, {}, u'.', marks, cards);
+}
+
+QByteArray WithLastByte(QByteArray bytes, char last) {
+    bytes.back() = last;
+    return bytes;
+}
+
+class JournalRefusedEntryTest : public JournalDealingTest, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(JournalRefusedEntryTest, StopsTheReadingBeforeIt) {
+    Table table(Folder());
+    table.Decks(1);
+    table.Hand('B', {}, {0, kSixCardBanker});
+    for (int i = 0; i < 4; ++i) table.Burn(K);  // no king is left
+    const GameRecord before = table.Game().Snapshot();
+    const QByteArray good = JournalEntry('H', HandPayload('P', {}, u'.'));
+    const std::optional<RecoveredGame> read =
+        ReadJournal(table.File() + JournalEntry(GetParam().kind, GetParam().payload) + good);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->record, before);
+    EXPECT_TRUE(read->damaged);
+}
+
+const RefusedCase kRefused[] = {
+    {"SeventhCard", 'D', DealtPayload('B', 0, {A, R2, R2, A, R4, R5, R6})},
+    {"FewerCardsThanCounted", 'D', DealtPayload('B', 0, kSixCardBanker).chopped(1)},
+    {"MoreCardsThanCounted", 'D', DealtPayload('P', 0, kNaturalPlayerBankerPair) + char(0)},
+    {"RankPastTheKing", 'D', WithLastByte(DealtPayload('T', 0, kBothStandTie), 13)},
+    {"MarkNoHandCarries", 'D', DealtPayload('B', 8, {})},
+    {"CardsOfAnotherOutcome", 'D', DealtPayload('B', 0, kBothStandTie)},
+    {"CardsNotAWholeHand", 'D', DealtPayload('P', 0, {R9, R2, R9})},
+    {"CardsTheShoeNoLongerHolds", 'D', DealtPayload('P', 0, kNaturalPlayerBankerPair)},
+    {"BurnedCardTheShoeNoLongerHolds", 'C', ShoePayload(RankIndex(K))},
+    {"HandWithoutItsMarks", 'D', HandPayload('B', {}, u'.')},
+    {"NoDecks", 'N', ShoePayload(0)},
+    {"NineDecks", 'N', ShoePayload(9)},
+    {"NewShoeWithoutDecks", 'N', QByteArray()},
+    {"BurnedRankPastTheKing", 'C', ShoePayload(13)},
+    {"ReturnWithAPayload", 'R', ShoePayload(1)},
+    {"DecksOfAShoeACardLeft", 'K', ShoePayload(4)},
+    {"TrialWithAPayload", 'T', ShoePayload(1)},
+    {"UnknownKind", 'Z', ShoePayload(1)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Entries, JournalRefusedEntryTest, testing::ValuesIn(kRefused),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Returning a burned card when none is burned is refused, as the window
+// refuses it.
+TEST_F(JournalDealingTest, AReturnWithNothingBurnedStopsTheReading) {
+    Table table(Folder());
+    table.Burn(R2);
+    table.ReturnBurned();
+    const std::optional<RecoveredGame> read = ReadJournal(table.File() + JournalEntry('R', QByteArray()));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->record, table.Game().Record());
+    EXPECT_TRUE(read->damaged);
+}
+
+// A snapshot made while a trial hand stands (here the journal starting
+// afresh after a write failed) keeps the game without the trial hand.
+TEST_F(JournalDealingTest, ASnapshotDuringATrialHandLeavesItOut) {
+    Table table(Folder());
+    table.Hand('B', {}, {0, kFiveCardBanker});
+    table.Trial('P', {0, kNaturalPlayerBankerPair});
+    {
+        testing_support::FailingFileSystem fail(Folder(), 1);  // the burned card's entry
+        table.Burn(R5);
+    }
+    table.EndTrial();
+    ExpectHolds(table.File(), table.Game());
+}
+
+}  // namespace
+}  // namespace drevanto
