@@ -253,8 +253,11 @@ void TMainForm::ButtonTryFinishClick() {
 
 void TMainForm::ShowTrialMode() {
     const bool on = session_.InTrial();
-    const std::initializer_list<QWidget*> normalModeOnly = {GroupBoxBet, GroupBoxGameResult, GroupBoxSystem,
-                                                            ButtonTryBanker, ButtonTryPlayer};
+    // recovering replaces the game as opening a record does: not under a
+    // trial hand, which belongs to the game on show
+    const std::initializer_list<QWidget*> normalModeOnly = {GroupBoxBet,     GroupBoxGameResult,
+                                                            GroupBoxSystem,  ButtonTryBanker,
+                                                            ButtonTryPlayer, RecoveryStripMain->RecoverButton()};
     for (QWidget* control : normalModeOnly) control->setEnabled(!on);
     ButtonTryFinish->setEnabled(on);
     ActionBack->setEnabled(!on);  // Alt+Backspace steps back in normal mode only

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QLabel>
 #include <QTest>
 #include <algorithm>
@@ -305,6 +306,30 @@ TEST_F(RecoveryWindowTest, AGameReplacedByAnOpenedRecordStaysOnOfferAndSwapsBack
     std::sort(kept.begin(), kept.end(),
               [](const GameRecord& a, const GameRecord& b) { return a.MainRoad < b.MainRoad; });
     EXPECT_EQ(kept, (std::vector<GameRecord>{unsaved, opened}));
+}
+
+// A trial hand belongs to the game on show: while it stands, the offered
+// game cannot take its place (its last hand would go when the trial ends).
+TEST_F(RecoveryWindowTest, NoRecoveryWhileATrialHandStands) {
+    const QString path = PathIn(QStringLiteral("game.BAC"));
+    GameSession saved;
+    saved.RecordHand('T', {}, u'.');
+    SaveRecordFile(path, saved.Snapshot(), u'.');
+    Hands("BPB");
+    const GameRecord unsaved = form->Snapshot();
+    fileDialogs.openPath = path;
+    form->Controls().ButtonLoad->click();
+    ASSERT_TRUE(Offered());
+    Hand('P');
+    form->Controls().ButtonTryBanker->click();
+    ASSERT_TRUE(form->InTrialMode());
+    QPushButton* recover = form->Controls().RecoveryStripMain->RecoverButton();
+    EXPECT_FALSE(recover->isEnabled());
+    form->Controls().ButtonTryFinish->click();
+    ASSERT_TRUE(recover->isEnabled());
+    recover->click();
+    EXPECT_EQ(form->Snapshot(), unsaved);
+    EXPECT_FALSE(form->InTrialMode());
 }
 
 // 捨棄 asks first; declined, the offer stands; confirmed, the game is gone.
