@@ -126,7 +126,7 @@ struct MainFormControls {
     QPushButton* ButtonTryFinish;
     QAction* ActionBack;
     RecoveryStrip* RecoveryStripMain;  // above the main road: a game a journal kept, offered
-    GameViews* Views;     // the bead plate and the net-profit curve
+    GameViews* Views;                  // the bead plate and the net-profit curve
 };
 
 // How the roads are shown: each road's bead size and gap, and the colours.
@@ -222,7 +222,6 @@ public:
     int CurrentGridRow() const;
     void SelectGridRow(int gridRow);
 
-
 signals:
     // The game or the palette changed and the window shows it: views of the
     // game beside the window (bead plate, curve) follow this.
@@ -231,6 +230,8 @@ signals:
     void GameReplaced();
     // The entry or the shoe changed; a refused card's reason, if any.
     void EntryChanged(const QString& refusal);
+    // A stake box's text changed, as it is typed or cleared: the three texts.
+    void StakesEdited(const QString& banker, const QString& player, const QString& tie);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -19,8 +19,8 @@
 
 #include "AnchoredPanel.h"
 #include "AskRoadStrip.h"
-#include "Exports.h"
 #include "DrevantoMainForm.h"
+#include "Exports.h"
 #include "Fonts.h"
 #include "GameViews.h"
 #include "LedgerView.h"
@@ -534,6 +534,12 @@ void TMainForm::ConnectHandlers() {
     onSlide(TrackBarBigEyeRoad, &TMainForm::TrackBarBigEyeRoadChange);
     onSlide(TrackBarSmallRoad, &TMainForm::TrackBarSmallRoadChange);
     onSlide(TrackBarCockroachRoad, &TMainForm::TrackBarCockRoachRoadChange);
+
+    for (QComboBox* box : {ComboBoxBetBanker, ComboBoxBetPlayer, ComboBoxBetTie})
+        connect(box, &QComboBox::editTextChanged, this, [this] {
+            emit StakesEdited(ComboBoxBetBanker->currentText(), ComboBoxBetPlayer->currentText(),
+                              ComboBoxBetTie->currentText());
+        });
 }
 
 }  // namespace drevanto

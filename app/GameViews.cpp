@@ -1,6 +1,7 @@
 #include "GameViews.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QEvent>
 #include <QImage>
 #include <QScreen>
@@ -14,8 +15,8 @@
 #include "PictureMenu.h"
 #include "ProfitCurveWindow.h"
 #include "RoadImage.h"
-#include "ViewPlacement.h"
 #include "ShoeWindow.h"
+#include "ViewPlacement.h"
 
 namespace drevanto {
 
@@ -37,7 +38,7 @@ GameViews::GameViews(TMainForm& form, FileDialogs* fileDialogs, Guard guarded)
     ActionProfitCurve->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
     connect(ActionProfitCurve, &QAction::triggered, this,
             [this] { ShowView(ProfitCurve(), profitCurvePlace_, true); });
-        ActionShoe = new QAction(QStringLiteral("牌靴…"), &form);
+    ActionShoe = new QAction(QStringLiteral("牌靴…"), &form);
     ActionShoe->setObjectName(QStringLiteral("ActionShoe"));
     ActionShoe->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_3));
     connect(ActionShoe, &QAction::triggered, this, [this] { ShowView(Shoe(), shoePlace_, false); });
@@ -118,6 +119,10 @@ ShoeWindow* GameViews::Shoe() {
         connect(form, &TMainForm::GameShown, shoe_, [this] { shoe_->Show(); });
         connect(form, &TMainForm::EntryChanged, shoe_,
                 [this](const QString& refusal) { shoe_->Show(refusal); });
+        connect(form, &TMainForm::StakesEdited, shoe_, &ShoeWindow::ShowStakes);
+        shoe_->ShowStakes(form_.Controls().ComboBoxBetBanker->currentText(),
+                          form_.Controls().ComboBoxBetPlayer->currentText(),
+                          form_.Controls().ComboBoxBetTie->currentText());
         connect(shoe_, &ShoeWindow::CardKeyed, this,
                 [=](Rank card) { guarded([=] { form->EnterCard(card); }); });
         connect(shoe_, &ShoeWindow::TakeBackKeyed, this, [=] { guarded([=] { form->TakeBackCard(); }); });
