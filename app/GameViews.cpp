@@ -112,6 +112,7 @@ ShoeWindow* GameViews::Shoe() {
         shoe_->setFont(form_.font());
         shoe_->AddMarkToggles(MarkToggles);
         AddShoeExport(shoe_);
+        AddOddsExport(shoe_);
         shoe_->installEventFilter(this);
         shoe_->setContextMenuPolicy(Qt::ActionsContextMenu);
         TMainForm* form = &form_;
@@ -191,6 +192,18 @@ void GameViews::AddShoeExport(QWidget* window) {
         });
     });
     window->addAction(exportShoe);
+}
+
+void GameViews::AddOddsExport(QWidget* window) {
+    auto* exportOdds = new QAction(QStringLiteral("匯出機率(&O)…"), window);
+    exportOdds->setObjectName(QStringLiteral("ActionExportOdds"));
+    connect(exportOdds, &QAction::triggered, this, [this, window] {
+        guarded_([&] {
+            const std::optional<QString> path = fileDialogs_->SaveCsvPath(window);
+            if (path) SaveLedgerCsv(OddsCsv(form_.Session().Record()), *path);
+        });
+    });
+    window->addAction(exportOdds);
 }
 
 }  // namespace drevanto

@@ -57,6 +57,9 @@ private:
     void ShowEntry();
     // "匯出牌靴(&E)…" on the window's menu: the hands as dealt as CSV.
     void AddShoeExport(QWidget* window);
+    // "匯出機率(&O)…" on the shoe window's menu: the odds before each hand
+    // with cards as CSV.
+    void AddOddsExport(QWidget* window);
 
     TMainForm& form_;
     FileDialogs* fileDialogs_;

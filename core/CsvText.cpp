@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "RecordOdds.h"
+
 namespace drevanto {
 
 namespace {
@@ -79,6 +81,70 @@ QByteArray ShoeCsv(const GameRecord& record) {
                                              flag(marks & kPlayerPair),
                                              flag(marks & kNatural)};
         AppendLine(out, line);
+    }
+    return out;
+}
+
+void AppendChance(QByteArray& out, std::uint64_t count, std::uint64_t total) {
+    if (count == 0 || count == total) {
+        out += count == 0 ? '0' : '1';
+        return;
+    }
+    constexpr int kSignificant = 12;
+    // long division, one digit at a time: the remainder times ten stays far
+    // inside 64 bits for any count of a shoe
+    char digits[64];
+    int length = 0, significant = 0;
+    std::uint64_t rest = count;
+    while (significant < kSignificant) {
+        rest *= 10;
+        const auto digit = static_cast<char>(rest / total);
+        rest %= total;
+        if (digit != 0 || significant != 0) ++significant;
+        digits[length++] = char('0' + digit);
+    }
+    // the next digit decides the rounding: 5 or more is half the last place
+    // or over
+    bool carry = rest * 10 / total >= 5;
+    for (int i = length - 1; carry && i >= 0; --i) {
+        carry = digits[i] == '9';
+        digits[i] = carry ? '0' : char(digits[i] + 1);
+    }
+    if (carry) {  // every digit was 9: rounded to one, yet not certain
+        out += "1.00000000000";
+        return;
+    }
+    out += "0.";
+    out.append(digits, length);
+}
+
+QByteArray OddsCsv(const GameRecord& record) {
+    QByteArray out("\xEF\xBB\xBF");
+    const std::array<QString, 9> header = {
+        QStringLiteral("局"),      QStringLiteral("牌靴"),    QStringLiteral("剩餘"),
+        OutcomeLabel(kBankerCode), OutcomeLabel(kPlayerCode), OutcomeLabel(kTieCode),
+        MarkLabel(kBankerPair),    MarkLabel(kPlayerPair),    QStringLiteral("開出")};
+    AppendLine(out, header);
+    const std::array<QByteArray, 3> labels = {OutcomeLabel(kBankerCode).toUtf8(),
+                                              OutcomeLabel(kPlayerCode).toUtf8(),
+                                              OutcomeLabel(kTieCode).toUtf8()};
+    const std::vector<HandOdds> hands = OddsBeforeHandsWithCards(record);
+    out.reserve(out.size() + qsizetype(hands.size()) * 100);
+    for (const HandOdds& hand : hands) {
+        const ShoeOdds& odds = hand.odds;
+        out += QByteArray::number(hand.hand + 1);
+        out += ',';
+        out += QByteArray::number(hand.shoe);
+        out += ',';
+        out += QByteArray::number(odds.cardsLeft);
+        for (const std::uint64_t chance :
+             {odds.banker, odds.player, odds.tie, odds.bankerPair, odds.playerPair}) {
+            out += ',';
+            if (odds.state == ShoeOdds::State::Counted) AppendChance(out, chance, odds.total);
+        }
+        out += ',';
+        out += labels[std::size_t(OutcomeOf(record.MainRoad[std::size_t(hand.hand)]))];
+        out += "\r\n";
     }
     return out;
 }

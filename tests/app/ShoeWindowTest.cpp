@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "BeadPlateWindow.h"
+#include "CsvText.h"
 #include "GameViews.h"
 #include "MainFormFixture.h"
 #include "NextHandOdds.h"
@@ -253,6 +254,25 @@ TEST_F(ShoeWindowTest, TheShoeWindowsMenuExportsTheHandsAsDealt) {
         file.readAll(),
         "\xEF\xBB\xBF" +
             QStringLiteral("局,牌靴,閒牌,莊牌,結果,莊對,閒對,天牌\r\n1,1,9 9,K Q,閒,0,1,1\r\n").toUtf8());
+}
+
+// The odds before each hand with cards, through the same checked write; the
+// hand recorded without cards has no line.
+TEST_F(ShoeWindowTest, TheShoeWindowsMenuExportsTheOddsBeforeEachHand) {
+    ShoeWindow* shoe = OpenShoe();
+    Hand('B');
+    Type(shoe, "9K9Q");
+    QTest::keyClick(shoe, Qt::Key_Return);
+    QAction* exportOdds = shoe->findChild<QAction*>(QStringLiteral("ActionExportOdds"));
+    ASSERT_NE(exportOdds, nullptr);
+    EXPECT_EQ(exportOdds->text(), QStringLiteral("匯出機率(&O)…"));
+    fileDialogs.csvPath = PathIn("odds.csv");
+    exportOdds->trigger();
+    QFile file(PathIn("odds.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), OddsCsv(form->Session().Record()));
+    EXPECT_TRUE(OddsCsv(form->Session().Record()).endsWith(QStringLiteral(",閒\r\n").toUtf8()));
+    EXPECT_EQ(OddsCsv(form->Session().Record()).count("\r\n"), 2);
 }
 
 // The pair dots of a small game: a Banker pair at the bead's upper left, a
