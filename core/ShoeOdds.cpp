@@ -1,5 +1,6 @@
 #include "ShoeOdds.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -25,124 +26,136 @@ constexpr Count FallingFactorial(Count n, int k) {
 // the counts' range.
 static_assert(FallingFactorial(Shoe::kMostCards, 6) < (Count(1) << 53));
 
-// Adds `weight` six-card sequences to the outcome of these final totals.
-void AddOutcome(ShoeOdds& odds, int playerTotal, int bankerTotal, Count weight) {
-    switch (OutcomeOfTotals(playerTotal, bankerTotal)) {
-        case 'B':
-            odds.banker += weight;
-            break;
-        case 'P':
-            odds.player += weight;
-            break;
-        default:
-            odds.tie += weight;
-            break;
-    }
-}
-
 constexpr int AddPoints(int total, int value) {
     return total + value >= 10 ? total + value - 10 : total + value;
 }
 
-// The tableau as a table, read without a branch in the count's inner loop.
-struct BankerDrawTable {
-    std::array<std::array<bool, 10>, 8> onPlayersThird{};
-    constexpr BankerDrawTable() {
-        for (int banker = 0; banker < 8; ++banker)
-            for (int third = 0; third < 10; ++third)
-                onPlayersThird[banker][third] = BankerDraws(banker, third);
+// Every six-card sequence of values is an ordering of a multiset of six
+// values, and every ordering of one multiset is dealt in as many ways: the
+// product, over each value v it holds k times, of n (n - 1) ... (n - k + 1)
+// for the n cards of value v left. So the count of an outcome is the sum over
+// the 5,005 multisets of that product times how many of the multiset's
+// orderings end so, which the rules alone decide: a table worked out once.
+constexpr int kValues = 10;
+constexpr int kMultisets = 5005;  // six of ten values, repeats allowed
+
+// How many multisets of `size` items `values` values make.
+constexpr int MultisetsOf(int values, int size) {
+    int count = 1;  // C(size + values - 1, size), built up exactly
+    for (int i = 1; i <= size; ++i) count = count * (values - 1 + i) / i;
+    return count;
+}
+static_assert(MultisetsOf(kValues, 6) == kMultisets);
+
+// Per multiset, in the order Walk visits them (the count of value 0 first,
+// from 0 up, then of value 1, and so on): how many orderings give each
+// outcome and a natural. At most 6! = 720 each.
+class OrderingTable {
+public:
+    std::array<std::uint16_t, kMultisets> banker{}, player{}, natural{};
+
+    OrderingTable() {
+        std::array<int, kValues> counts{};
+        int index = 0;
+        Visit(0, 6, counts, index);
     }
-};
-constexpr BankerDrawTable kBankerDraws;
 
-// Of the cards left, how many would bring the Banker's total to each final
-// total: `above[t]` beat t, `at[t]` tie it.
-struct BankerThirdCards {
-    std::array<Count, 10> at{};
-    std::array<Count, 11> above{};
-
-    BankerThirdCards(const ValueCounts& left, int bankerTotal) {
-        for (int value = 0; value < 10; ++value) at[AddPoints(bankerTotal, value)] = left[value];
-        for (int total = 9; total >= 0; --total) above[total] = above[total + 1] + at[total];
-        for (int total = 0; total < 10; ++total) above[total] -= at[total];
-    }
-};
-
-// Adds the hands that follow two-card totals without a natural; `left` holds
-// the cards left after the first four, `weight` the ways to deal those four.
-void AddDraws(ShoeOdds& odds, const ValueCounts& left, Count cardsLeft, int player, int banker,
-              Count weight) {
-    const BankerThirdCards bankerThird(left, banker);
-    if (!PlayerDraws(player)) {
-        if (BankerDraws(banker, kPlayerStood)) {
-            const Count w = weight * (cardsLeft - 1);
-            const Count wins = bankerThird.above[player];
-            const Count ties = bankerThird.at[player];
-            odds.banker += w * wins;
-            odds.tie += w * ties;
-            odds.player += w * (cardsLeft - wins - ties);
-        } else {
-            AddOutcome(odds, player, banker, weight * cardsLeft * (cardsLeft - 1));
+private:
+    void Visit(int value, int slots, std::array<int, kValues>& counts, int& index) {
+        if (value == kValues - 1) {
+            counts[std::size_t(value)] = slots;
+            Order(counts, std::size_t(index++));
+            return;
         }
-        return;
+        for (int k = 0; k <= slots; ++k) {
+            counts[std::size_t(value)] = k;
+            Visit(value + 1, slots - k, counts, index);
+        }
+        counts[std::size_t(value)] = 0;
     }
-    // Straight-line arithmetic over the ten values of the Player's third
-    // card: the outcome of each is hard to foresee, a branch on it costly.
-    const Count unused = cardsLeft - 1;  // after the Player's third card
-    const std::array<bool, 10>& draws = kBankerDraws.onPlayersThird[std::size_t(banker)];
-    Count bankerWins = 0, ties = 0, playerWins = 0, visited = 0;
-    for (int third = 0; third < 10; ++third) {
-        const Count held = left[third];
-        const Count w = weight * held;
-        const int playerFinal = AddPoints(player, third);
-        // The Player's third card is no longer in the shoe for the Banker.
-        const int bankerOnPlayersCard = AddPoints(banker, third);
-        const Count taken = held != 0 ? 1 : 0;
-        const Count wins = draws[std::size_t(third)] ? bankerThird.above[playerFinal] -
-                                                           (bankerOnPlayersCard > playerFinal ? taken : 0)
-                                                     : (banker > playerFinal ? unused : 0);
-        const Count even = draws[std::size_t(third)] ? bankerThird.at[playerFinal] -
-                                                           (bankerOnPlayersCard == playerFinal ? taken : 0)
-                                                     : (banker == playerFinal ? unused : 0);
-        bankerWins += w * wins;
-        ties += w * even;
-        playerWins += w * (unused - wins - even);
-        visited += taken;
+
+    // Every distinct ordering of the multiset, dealt by the rules.
+    void Order(const std::array<int, kValues>& counts, std::size_t index) {
+        std::array<int, 6> cards{};
+        std::size_t next = 0;
+        for (int value = 0; value < kValues; ++value)
+            for (int k = 0; k < counts[std::size_t(value)]; ++k) cards[next++] = value;
+        do {
+            Score(cards, index);
+        } while (std::next_permutation(cards.begin(), cards.end()));
     }
-    odds.banker += bankerWins;
-    odds.tie += ties;
-    odds.player += playerWins;
-    odds.casesVisited += visited;
+
+    void Score(const std::array<int, 6>& cards, std::size_t index) {
+        int player = AddPoints(cards[0], cards[2]);
+        int banker = AddPoints(cards[1], cards[3]);
+        if (IsNatural(player) || IsNatural(banker)) {
+            ++natural[index];
+        } else {
+            std::size_t next = 4;
+            int third = kPlayerStood;
+            if (PlayerDraws(player)) {
+                third = cards[next++];
+                player = AddPoints(player, third);
+            }
+            if (BankerDraws(banker, third)) banker = AddPoints(banker, cards[next]);
+        }
+        switch (OutcomeOfTotals(player, banker)) {
+            case 'B':
+                ++this->banker[index];
+                break;
+            case 'P':
+                ++this->player[index];
+                break;
+            default:
+                break;
+        }
+    }
+};
+
+const OrderingTable& Orderings() {
+    static const OrderingTable table;
+    return table;
 }
 
-void CountOutcomes(ShoeOdds& odds, const ValueCounts& values, Count cardsLeft) {
-    for (int p1 = 0; p1 < 10; ++p1)
-        for (int p2 = p1; p2 < 10; ++p2)
-            for (int b1 = 0; b1 < 10; ++b1)
-                for (int b2 = b1; b2 < 10; ++b2) {
-                    ValueCounts left = values;
-                    Count weight = (p1 == p2 ? 1 : 2) * (b1 == b2 ? 1 : 2);
-                    bool dealt = true;
-                    for (const int value : {p1, p2, b1, b2}) {
-                        if (left[value] == 0) {
-                            dealt = false;
-                            break;
-                        }
-                        weight *= left[value]--;
-                    }
-                    if (!dealt) continue;
-                    ++odds.casesVisited;
-                    const int player = AddPoints(p1, p2);
-                    const int banker = AddPoints(b1, b2);
-                    if (IsNatural(player) || IsNatural(banker)) {
-                        const Count w = weight * FallingFactorial(cardsLeft - 4, 2);
-                        odds.natural += w;
-                        AddOutcome(odds, player, banker, w);
-                    } else {
-                        AddDraws(odds, left, cardsLeft - 4, player, banker, weight);
-                    }
-                }
-}
+// The walk over the multisets a shoe can deal, each weighted by the ways it
+// is dealt; a multiset holding more of a value than the shoe is skipped whole.
+class MultisetWalk {
+public:
+    MultisetWalk(ShoeOdds& odds, const ValueCounts& left) : odds_(odds), left_(left), table_(Orderings()) {
+        Visit(0, 6, 1);
+    }
+
+private:
+    void Visit(int value, int slots, Count ways) {
+        const Count held = left_[std::size_t(value)];
+        if (value == kValues - 1) {
+            if (Count(slots) <= held) {
+                const Count w = ways * FallingFactorial(held, slots);
+                odds_.banker += w * table_.banker[index_];
+                odds_.player += w * table_.player[index_];
+                odds_.natural += w * table_.natural[index_];
+                ++odds_.casesVisited;
+            }
+            ++index_;
+            return;
+        }
+        Count factor = 1;
+        for (int k = 0; k <= slots; ++k) {
+            if (Count(k) > held) {
+                // every multiset with k or more of this value is dealt in no way
+                index_ += std::size_t(MultisetsOf(kValues - value, slots - k));
+                return;
+            }
+            Visit(value + 1, slots - k, ways * factor);
+            factor *= held - Count(k);
+        }
+    }
+
+    ShoeOdds& odds_;
+    const ValueCounts& left_;
+    const OrderingTable& table_;
+    std::size_t index_ = 0;
+};
 
 }  // namespace
 
@@ -163,7 +176,8 @@ ShoeOdds CountShoeOdds(const RankCounts& left) {
     const Count cardsLeft = Count(odds.cardsLeft);
     odds.total = FallingFactorial(cardsLeft, 6);
     odds.playerPair = odds.bankerPair = sameRankPairs * FallingFactorial(cardsLeft - 2, 4);
-    CountOutcomes(odds, values, cardsLeft);
+    MultisetWalk(odds, values);
+    odds.tie = odds.total - odds.banker - odds.player;
     return odds;
 }
 

@@ -103,6 +103,21 @@ TEST(OddsCsvTest, ASmallGameByteForByte) {
                       .toUtf8());
 }
 
+// A shoe dealt out before is taken at the decks of the shoe now dealt from,
+// or at the fewest that hold its hands' cards: six kings need two decks.
+TEST(OddsCsvTest, AnEarlierShoeHoldsAtLeastItsHandsCards) {
+    GameSession game;
+    ASSERT_TRUE(game.ChangeDecks(2));
+    game.RecordHand('T', {}, u'.', {0, CardsOf("KKKKKK")});
+    game.NewShoe(1);
+    game.RecordHand('P', {}, u'.', {0, CardsOf("9K9Q")});
+    const QList<QByteArray> lines = OddsCsv(game.Record()).split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[1].startsWith("1,1,104,")) << lines[1].constData();
+    // the shoe now dealt from: one deck
+    EXPECT_TRUE(lines[2].startsWith("2,2,52,")) << lines[2].constData();
+}
+
 struct ChanceCase {
     const char* name;
     std::uint64_t count, total;
