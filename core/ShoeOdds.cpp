@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 #include "Shoe.h"
 #include "Tableau.h"
@@ -36,60 +37,86 @@ constexpr int AddPoints(int total, int value) {
 // for the n cards of value v left. So the count of an outcome is the sum over
 // the 5,005 multisets of that product times how many of the multiset's
 // orderings end so, which the rules alone decide: a table worked out once.
+//
+// A multiset is a part of the low values (0 to 4) and a part of the high
+// ones (5 to 9); the product is the low part's times the high part's. So for
+// each size of the low part the table is a matrix, low parts by high parts,
+// and a count is a sum of matrix rows against the high parts' products,
+// each times its low part's: plain arithmetic over arrays.
 constexpr int kValues = 10;
+constexpr int kHalf = 5;
 constexpr int kMultisets = 5005;  // six of ten values, repeats allowed
+using HalfCounts = std::array<std::uint8_t, kHalf>;
 
-// How many multisets of `size` items `values` values make.
-constexpr int MultisetsOf(int values, int size) {
-    int count = 1;  // C(size + values - 1, size), built up exactly
-    for (int i = 1; i <= size; ++i) count = count * (values - 1 + i) / i;
-    return count;
+void AddHalves(std::vector<HalfCounts>& halves, HalfCounts& counts, int value, int size) {
+    if (value == kHalf - 1) {
+        counts[std::size_t(value)] = std::uint8_t(size);
+        halves.push_back(counts);
+        return;
+    }
+    for (int k = 0; k <= size; ++k) {
+        counts[std::size_t(value)] = std::uint8_t(k);
+        AddHalves(halves, counts, value + 1, size - k);
+    }
 }
-static_assert(MultisetsOf(kValues, 6) == kMultisets);
 
-// Per multiset, in the order Walk visits them (the count of value 0 first,
-// from 0 up, then of value 1, and so on): how many orderings give each
-// outcome and a natural. At most 6! = 720 each.
+// Every multiset of `size` items of five values, in a fixed order.
+std::vector<HalfCounts> HalfMultisets(int size) {
+    std::vector<HalfCounts> halves;
+    HalfCounts counts{};
+    AddHalves(halves, counts, 0, size);
+    return halves;
+}
+
+// How many orderings of each multiset give each outcome and a natural (at
+// most 6! = 720 each), a block per size of the low part: row i, column j
+// for the low part low[i] and the high part high[j].
 class OrderingTable {
 public:
-    std::array<std::uint16_t, kMultisets> banker{}, player{}, natural{};
+    struct Block {
+        std::vector<HalfCounts> low, high;
+        std::vector<std::uint16_t> banker, player, natural;
+    };
+    std::array<Block, 7> blocks;
 
     OrderingTable() {
-        std::array<int, kValues> counts{};
-        int index = 0;
-        Visit(0, 6, counts, index);
+        int multisets = 0;
+        for (int size = 0; size <= 6; ++size) {
+            Block& block = blocks[std::size_t(size)];
+            block.low = HalfMultisets(size);
+            block.high = HalfMultisets(6 - size);
+            const std::size_t cells = block.low.size() * block.high.size();
+            block.banker.assign(cells, 0);
+            block.player.assign(cells, 0);
+            block.natural.assign(cells, 0);
+            for (std::size_t i = 0; i < block.low.size(); ++i)
+                for (std::size_t j = 0; j < block.high.size(); ++j)
+                    Order(block, i, j, i * block.high.size() + j);
+            multisets += int(cells);
+        }
+        if (multisets != kMultisets) throw std::logic_error("the multisets of six values are miscounted");
     }
 
 private:
-    void Visit(int value, int slots, std::array<int, kValues>& counts, int& index) {
-        if (value == kValues - 1) {
-            counts[std::size_t(value)] = slots;
-            Order(counts, std::size_t(index++));
-            return;
-        }
-        for (int k = 0; k <= slots; ++k) {
-            counts[std::size_t(value)] = k;
-            Visit(value + 1, slots - k, counts, index);
-        }
-        counts[std::size_t(value)] = 0;
-    }
-
     // Every distinct ordering of the multiset, dealt by the rules.
-    void Order(const std::array<int, kValues>& counts, std::size_t index) {
+    static void Order(Block& block, std::size_t low, std::size_t high, std::size_t cell) {
         std::array<int, 6> cards{};
         std::size_t next = 0;
-        for (int value = 0; value < kValues; ++value)
-            for (int k = 0; k < counts[std::size_t(value)]; ++k) cards[next++] = value;
+        for (int value = 0; value < kValues; ++value) {
+            const int held = value < kHalf ? block.low[low][std::size_t(value)]
+                                           : block.high[high][std::size_t(value - kHalf)];
+            for (int k = 0; k < held; ++k) cards[next++] = value;
+        }
         do {
-            Score(cards, index);
+            Score(block, cards, cell);
         } while (std::next_permutation(cards.begin(), cards.end()));
     }
 
-    void Score(const std::array<int, 6>& cards, std::size_t index) {
+    static void Score(Block& block, const std::array<int, 6>& cards, std::size_t cell) {
         int player = AddPoints(cards[0], cards[2]);
         int banker = AddPoints(cards[1], cards[3]);
         if (IsNatural(player) || IsNatural(banker)) {
-            ++natural[index];
+            ++block.natural[cell];
         } else {
             std::size_t next = 4;
             int third = kPlayerStood;
@@ -101,10 +128,10 @@ private:
         }
         switch (OutcomeOfTotals(player, banker)) {
             case 'B':
-                ++this->banker[index];
+                ++block.banker[cell];
                 break;
             case 'P':
-                ++this->player[index];
+                ++block.player[cell];
                 break;
             default:
                 break;
@@ -117,45 +144,49 @@ const OrderingTable& Orderings() {
     return table;
 }
 
-// The walk over the multisets a shoe can deal, each weighted by the ways it
-// is dealt; a multiset holding more of a value than the shoe is skipped whole.
-class MultisetWalk {
-public:
-    MultisetWalk(ShoeOdds& odds, const ValueCounts& left) : odds_(odds), left_(left), table_(Orderings()) {
-        Visit(0, 6, 1);
-    }
+// The ways the shoe deals each half's multisets: products of falling
+// factorials, 0 where a part holds more of a value than the shoe.
+template <std::size_t First>
+Count HalfWays(const std::array<std::array<Count, 7>, kValues>& falling, const HalfCounts& counts) {
+    Count ways = 1;
+    for (std::size_t v = 0; v < kHalf; ++v) ways *= falling[First + v][counts[v]];
+    return ways;
+}
 
-private:
-    void Visit(int value, int slots, Count ways) {
-        const Count held = left_[std::size_t(value)];
-        if (value == kValues - 1) {
-            if (Count(slots) <= held) {
-                const Count w = ways * FallingFactorial(held, slots);
-                odds_.banker += w * table_.banker[index_];
-                odds_.player += w * table_.player[index_];
-                odds_.natural += w * table_.natural[index_];
-                ++odds_.casesVisited;
-            }
-            ++index_;
-            return;
+void CountOutcomes(ShoeOdds& odds, const ValueCounts& left) {
+    std::array<std::array<Count, 7>, kValues> falling{};
+    for (std::size_t v = 0; v < kValues; ++v) {
+        falling[v][0] = 1;
+        for (Count k = 1; k <= 6; ++k)
+            falling[v][k] = left[v] >= k ? falling[v][k - 1] * (left[v] - k + 1) : 0;
+    }
+    std::array<Count, 210> highWays{};  // the most high parts of one size
+    for (const OrderingTable::Block& block : Orderings().blocks) {
+        const std::size_t columns = block.high.size();
+        Count dealable = 0;
+        for (std::size_t j = 0; j < columns; ++j) {
+            highWays[j] = HalfWays<kHalf>(falling, block.high[j]);
+            dealable += highWays[j] != 0 ? 1 : 0;
         }
-        Count factor = 1;
-        for (int k = 0; k <= slots; ++k) {
-            if (Count(k) > held) {
-                // every multiset with k or more of this value is dealt in no way
-                index_ += std::size_t(MultisetsOf(kValues - value, slots - k));
-                return;
+        for (std::size_t i = 0; i < block.low.size(); ++i) {
+            const Count lowWays = HalfWays<0>(falling, block.low[i]);
+            if (lowWays == 0) continue;
+            const std::uint16_t* banker = &block.banker[i * columns];
+            const std::uint16_t* player = &block.player[i * columns];
+            const std::uint16_t* natural = &block.natural[i * columns];
+            Count bankerWays = 0, playerWays = 0, naturalWays = 0;
+            for (std::size_t j = 0; j < columns; ++j) {
+                bankerWays += banker[j] * highWays[j];
+                playerWays += player[j] * highWays[j];
+                naturalWays += natural[j] * highWays[j];
             }
-            Visit(value + 1, slots - k, ways * factor);
-            factor *= held - Count(k);
+            odds.banker += lowWays * bankerWays;
+            odds.player += lowWays * playerWays;
+            odds.natural += lowWays * naturalWays;
+            odds.casesVisited += dealable;
         }
     }
-
-    ShoeOdds& odds_;
-    const ValueCounts& left_;
-    const OrderingTable& table_;
-    std::size_t index_ = 0;
-};
+}
 
 }  // namespace
 
@@ -176,7 +207,7 @@ ShoeOdds CountShoeOdds(const RankCounts& left) {
     const Count cardsLeft = Count(odds.cardsLeft);
     odds.total = FallingFactorial(cardsLeft, 6);
     odds.playerPair = odds.bankerPair = sameRankPairs * FallingFactorial(cardsLeft - 2, 4);
-    MultisetWalk(odds, values);
+    CountOutcomes(odds, values);
     odds.tie = odds.total - odds.banker - odds.player;
     return odds;
 }
