@@ -126,7 +126,7 @@ struct MainFormControls {
     QPushButton* ButtonTryFinish;
     QAction* ActionBack;
     RecoveryStrip* RecoveryStripMain;  // above the main road: a game a journal kept, offered
-    GameViews* Views;                  // the bead plate and the net-profit curve
+    GameViews* Views;     // the bead plate and the net-profit curve
 };
 
 // How the roads are shown: each road's bead size and gap, and the colours.
@@ -221,6 +221,7 @@ public:
     // The grid row that is current (1 = the first hand's row).
     int CurrentGridRow() const;
     void SelectGridRow(int gridRow);
+
 
 signals:
     // The game or the palette changed and the window shows it: views of the

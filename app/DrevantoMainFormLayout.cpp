@@ -19,8 +19,8 @@
 
 #include "AnchoredPanel.h"
 #include "AskRoadStrip.h"
-#include "DrevantoMainForm.h"
 #include "Exports.h"
+#include "DrevantoMainForm.h"
 #include "Fonts.h"
 #include "GameViews.h"
 #include "LedgerView.h"

@@ -15,8 +15,8 @@
 #include "PictureMenu.h"
 #include "ProfitCurveWindow.h"
 #include "RoadImage.h"
-#include "ShoeWindow.h"
 #include "ViewPlacement.h"
+#include "ShoeWindow.h"
 
 namespace drevanto {
 
@@ -38,7 +38,7 @@ GameViews::GameViews(TMainForm& form, FileDialogs* fileDialogs, Guard guarded)
     ActionProfitCurve->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
     connect(ActionProfitCurve, &QAction::triggered, this,
             [this] { ShowView(ProfitCurve(), profitCurvePlace_, true); });
-    ActionShoe = new QAction(QStringLiteral("牌靴…"), &form);
+        ActionShoe = new QAction(QStringLiteral("牌靴…"), &form);
     ActionShoe->setObjectName(QStringLiteral("ActionShoe"));
     ActionShoe->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_3));
     connect(ActionShoe, &QAction::triggered, this, [this] { ShowView(Shoe(), shoePlace_, false); });
