@@ -90,32 +90,34 @@ void AppendChance(QByteArray& out, std::uint64_t count, std::uint64_t total) {
         out += count == 0 ? '0' : '1';
         return;
     }
-    constexpr int kSignificant = 12;
-    // long division, one digit at a time: the remainder times ten stays far
-    // inside 64 bits for any count of a shoe
-    char digits[64];
-    int length = 0, significant = 0;
-    std::uint64_t rest = count;
-    while (significant < kSignificant) {
-        rest *= 10;
-        const auto digit = static_cast<char>(rest / total);
-        rest %= total;
-        if (digit != 0 || significant != 0) ++significant;
-        digits[length++] = char('0' + digit);
+    // the zeros after the point: the count times ten to their number is
+    // the first place at which a tenth of it reaches the total
+    std::uint64_t scaled = count;
+    int zeros = 0;
+    while (scaled * 10 < total) {
+        scaled *= 10;
+        ++zeros;
     }
-    // the next digit decides the rounding: 5 or more is half the last place
-    // or over
-    bool carry = rest * 10 / total >= 5;
-    for (int i = length - 1; carry && i >= 0; --i) {
-        carry = digits[i] == '9';
-        digits[i] = carry ? '0' : char(digits[i] + 1);
+    // thirteen digits from the first significant one, the last of them
+    // deciding the rounding of the twelfth; below 2^53 times 10^13, inside
+    // 128 bits
+    constexpr std::uint64_t kTwelveDigits = 1000000000000;
+    const auto digits =
+        static_cast<std::uint64_t>(static_cast<unsigned __int128>(scaled) * 10 * kTwelveDigits / total);
+    std::uint64_t rounded = (digits + 5) / 10;
+    if (rounded == kTwelveDigits) {  // all nines carry into one more place
+        if (zeros == 0) {            // rounded to one, yet not certain
+            out += "1.00000000000";
+            return;
+        }
+        --zeros;
+        rounded /= 10;
     }
-    if (carry) {  // every digit was 9: rounded to one, yet not certain
-        out += "1.00000000000";
-        return;
-    }
+    char text[12];
+    for (int place = 11; place >= 0; --place, rounded /= 10) text[place] = char('0' + rounded % 10);
     out += "0.";
-    out.append(digits, length);
+    out.append(zeros, '0');
+    out.append(text, 12);
 }
 
 QByteArray OddsCsv(const GameRecord& record) {

@@ -140,6 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Chances, ChanceTextTest,
                                          ChanceCase{"HalfTheLastPlaceOrMoreGoesUp", 2, 3, "0.666666666667"},
                                          ChanceCase{"LeadingZerosAreNotSignificant", 1, 4998398275503360u,
                                                     "0.000000000000000200064089511"},
+                                         ChanceCase{"NinesCarryIntoOneMorePlace", 9999999999999u,
+                                                    100000000000000u, "0.100000000000"},
                                          ChanceCase{"NinesThatCarryRoundToOneNotCertainty", 4998398275503359u,
                                                     4998398275503360u, "1.00000000000"}),
                          [](const testing::TestParamInfo<ChanceCase>& info) {
