@@ -231,6 +231,8 @@ signals:
     void GameReplaced();
     // The entry or the shoe changed; a refused card's reason, if any.
     void EntryChanged(const QString& refusal);
+    // A stake box's text changed, as it is typed or cleared: the three texts.
+    void StakesEdited(const QString& banker, const QString& player, const QString& tie);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -506,6 +506,7 @@ void TMainForm::ConnectViews() {
     connect(this, &TMainForm::GameShown, Views, &GameViews::GameChanged);
     connect(this, &TMainForm::GameReplaced, Views, &GameViews::GameReplaced);
     connect(this, &TMainForm::EntryChanged, Views, &GameViews::EntryChanged);
+    connect(this, &TMainForm::StakesEdited, Views, &GameViews::StakesEdited);
     auto onAsked = [this](auto signal, auto handler) {
         connect(Views, signal, this,
                 [this, handler](auto... value) { GuardedCall([&] { (this->*handler)(value...); }); });
@@ -556,6 +557,12 @@ void TMainForm::ConnectHandlers() {
     onSlide(TrackBarBigEyeRoad, &TMainForm::TrackBarBigEyeRoadChange);
     onSlide(TrackBarSmallRoad, &TMainForm::TrackBarSmallRoadChange);
     onSlide(TrackBarCockroachRoad, &TMainForm::TrackBarCockRoachRoadChange);
+
+    for (QComboBox* box : {ComboBoxBetBanker, ComboBoxBetPlayer, ComboBoxBetTie})
+        connect(box, &QComboBox::editTextChanged, this, [this] {
+            emit StakesEdited(ComboBoxBetBanker->currentText(), ComboBoxBetPlayer->currentText(),
+                              ComboBoxBetTie->currentText());
+        });
 }
 
 }  // namespace drevanto

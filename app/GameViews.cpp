@@ -1,6 +1,7 @@
 #include "GameViews.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QEvent>
 #include <QImage>
 #include <QScreen>
@@ -92,6 +93,11 @@ void GameViews::GameReplaced() {
     if (profitCurve_ != nullptr) profitCurve_->GameReplaced();
 }
 
+void GameViews::StakesEdited(const QString& banker, const QString& player, const QString& tie) {
+    stakes_ = {banker, player, tie};
+    if (shoe_ != nullptr) shoe_->ShowStakes(banker, player, tie);
+}
+
 // The toggles show what the entry holds, however it changed.
 void GameViews::EntryChanged(const QString& refusal) {
     const HandMarks armed = viewed_.entry.Armed();
@@ -127,8 +133,10 @@ ShoeWindow* GameViews::Shoe() {
         shoe_->setFont(mainWindow_.font());
         shoe_->AddMarkToggles(MarkToggles);
         AddShoeExport(shoe_);
+        AddOddsExport(shoe_);
         shoe_->installEventFilter(this);
         shoe_->setContextMenuPolicy(Qt::ActionsContextMenu);
+        shoe_->ShowStakes(stakes_[0], stakes_[1], stakes_[2]);
         connect(shoe_, &ShoeWindow::CardKeyed, this, &GameViews::CardKeyed);
         connect(shoe_, &ShoeWindow::TakeBackKeyed, this, &GameViews::TakeBackKeyed);
         connect(shoe_, &ShoeWindow::BurnKeyed, this, &GameViews::BurnKeyed);
@@ -182,16 +190,27 @@ bool GameViews::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void GameViews::AddShoeExport(QWidget* window) {
-    auto* exportShoe = new QAction(QStringLiteral("匯出牌靴(&E)…"), window);
-    exportShoe->setObjectName(QStringLiteral("ActionExportShoe"));
-    connect(exportShoe, &QAction::triggered, this, [this, window] {
+void GameViews::AddExport(QWidget* window, const QString& caption, const QString& name,
+                          QByteArray (*csv)(const GameRecord&)) {
+    auto* action = new QAction(caption, window);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, [this, window, csv] {
         guarded_([&] {
             const std::optional<QString> path = fileDialogs_->SaveCsvPath(window);
-            if (path) SaveLedgerCsv(ShoeCsv(viewed_.game.Record()), *path);
+            if (path) SaveLedgerCsv(csv(viewed_.game.Record()), *path);
         });
     });
-    window->addAction(exportShoe);
+    window->addAction(action);
+}
+
+// "匯出牌靴(&E)…": the hands as dealt; "匯出機率(&O)…": the odds before each
+// hand with cards.
+void GameViews::AddShoeExport(QWidget* window) {
+    AddExport(window, QStringLiteral("匯出牌靴(&E)…"), QStringLiteral("ActionExportShoe"), &ShoeCsv);
+}
+
+void GameViews::AddOddsExport(QWidget* window) {
+    AddExport(window, QStringLiteral("匯出機率(&O)…"), QStringLiteral("ActionExportOdds"), &OddsCsv);
 }
 
 }  // namespace drevanto

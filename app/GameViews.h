@@ -19,6 +19,7 @@ namespace drevanto {
 class BeadPlateWindow;
 class FileDialogs;
 class GameSession;
+struct GameRecord;
 class HandEntry;
 class ProfitCurveWindow;
 class ShoeWindow;
@@ -73,6 +74,8 @@ public:
     void GameChanged();
     void GameReplaced();
     void EntryChanged(const QString& refusal);
+    // The stakes as they are being typed in the main window's three boxes.
+    void StakesEdited(const QString& banker, const QString& player, const QString& tie);
 
 signals:
     // What the views ask of the game.
@@ -92,8 +95,12 @@ private:
     void ShowView(QWidget* window, std::optional<QPoint>& place, bool alongBottom);
     void PlaceView(QWidget* window, std::optional<QPoint>& place, bool alongBottom);
     void ShowEntry();
-    // "匯出牌靴(&E)…" on the window's menu: the hands as dealt as CSV.
+    // A command on the window's menu that writes what csv makes of the
+    // record, as a file the user names.
+    void AddExport(QWidget* window, const QString& caption, const QString& name,
+                   QByteArray (*csv)(const GameRecord&));
     void AddShoeExport(QWidget* window);
+    void AddOddsExport(QWidget* window);
 
     QWidget& mainWindow_;
     ViewedGame viewed_;
@@ -104,6 +111,7 @@ private:
     // Where each view was when it last hid, for its next showing.
     std::optional<QPoint> beadPlatePlace_, profitCurvePlace_, shoePlace_;
     ShoeWindow* shoe_ = nullptr;
+    std::array<QString, 3> stakes_;  // Banker, Player, Tie, as typed
 };
 
 }  // namespace drevanto

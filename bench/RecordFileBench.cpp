@@ -10,6 +10,9 @@
 #include <random>
 #include <vector>
 
+#include "CsvText.h"
+#include "DealtHand.h"
+#include "Exports.h"
 #include "GameSession.h"
 #include "RecordFile.h"
 #include "RecoveryJournal.h"
@@ -28,6 +31,37 @@ const GameRecord& Record(int hands) {
     for (int i = 0; i < hands; ++i) {
         const auto stake = [&] { return Money(random() % 5) * 500 * kMoneyScale; };
         game.RecordHand(results[random() % 3], Stakes{stake(), stake(), stake()}, u'.');
+    }
+    return records.emplace(hands, game.Snapshot()).first->second;
+}
+
+// A card drawn at random from what the shoe has left.
+Rank Draw(const Shoe& shoe, std::mt19937& random) {
+    int pick = int(random() % unsigned(shoe.TotalLeft()));
+    int rank = 0;
+    while (pick >= shoe.LeftByRank()[rank]) pick -= shoe.LeftByRank()[rank++];
+    return RankAt(rank);
+}
+
+// A repeatable record of hands entered with their cards, dealt at random
+// from 8-deck shoes, a new shoe once fewer than a deck's cards are left.
+const GameRecord& RecordWithCards(int hands) {
+    static std::map<int, GameRecord> records;
+    auto found = records.find(hands);
+    if (found != records.end()) return found->second;
+    GameSession game;
+    std::mt19937 random{std::uint32_t(hands)};
+    for (int i = 0; i < hands; ++i) {
+        if (game.CurrentShoe().TotalLeft() < 52) game.NewShoe(8);
+        Shoe shoe = game.CurrentShoe();
+        DealtHand dealt;
+        while (!dealt.IsComplete()) {
+            const Rank card = Draw(shoe, random);
+            shoe.Take(card);
+            dealt.Deal(card);
+        }
+        const auto stake = [&] { return Money(random() % 5) * 500 * kMoneyScale; };
+        game.RecordHand(dealt.Outcome(), Stakes{stake(), stake(), stake()}, u'.', {0, dealt.Cards()});
     }
     return records.emplace(hands, game.Snapshot()).first->second;
 }
@@ -206,6 +240,38 @@ void BM_PlainRead(benchmark::State& state) {
     }
     SetThroughput(state, hands);
 }
+
+// The odds export of a record with cards (the counts and the CSV through the
+// checked write) beside the save of the same record, which it must not
+// outlast:
+//   drevanto_bench --benchmark_filter='WithCards'
+void BM_SaveRecordFileWithCards(benchmark::State& state) {
+    const int hands = int(state.range(0));
+    const GameRecord& record = RecordWithCards(hands);
+    const QString path = PathFor("cards", hands);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(path);
+        state.ResumeTiming();
+        SaveRecordFile(path, record, u'.');
+    }
+    state.counters["hands"] = hands;
+}
+
+void BM_OddsExportWithCards(benchmark::State& state) {
+    const int hands = int(state.range(0));
+    const GameRecord& record = RecordWithCards(hands);
+    const QString path = Folder().filePath(QStringLiteral("odds-%1.csv").arg(hands));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(path);
+        state.ResumeTiming();
+        SaveLedgerCsv(OddsCsv(record), path);
+    }
+    state.counters["hands"] = hands;
+}
+BENCHMARK(BM_SaveRecordFileWithCards)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OddsExportWithCards)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The longest record the old reader could load back, and a very long one.
 BENCHMARK(BM_SaveRecordFile)->Arg(2047)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

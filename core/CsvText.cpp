@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "RecordOdds.h"
+
 namespace drevanto {
 
 namespace {
@@ -79,6 +81,72 @@ QByteArray ShoeCsv(const GameRecord& record) {
                                              flag(marks & kPlayerPair),
                                              flag(marks & kNatural)};
         AppendLine(out, line);
+    }
+    return out;
+}
+
+void AppendChance(QByteArray& out, std::uint64_t count, std::uint64_t total) {
+    if (count == 0 || count == total) {
+        out += count == 0 ? '0' : '1';
+        return;
+    }
+    // the zeros after the point: the count times ten to their number is
+    // the first place at which a tenth of it reaches the total
+    std::uint64_t scaled = count;
+    int zeros = 0;
+    while (scaled * 10 < total) {
+        scaled *= 10;
+        ++zeros;
+    }
+    // thirteen digits from the first significant one, the last of them
+    // deciding the rounding of the twelfth; below 2^53 times 10^13, inside
+    // 128 bits
+    constexpr std::uint64_t kTwelveDigits = 1000000000000;
+    const auto digits =
+        static_cast<std::uint64_t>(static_cast<unsigned __int128>(scaled) * 10 * kTwelveDigits / total);
+    std::uint64_t rounded = (digits + 5) / 10;
+    if (rounded == kTwelveDigits) {  // all nines carry into one more place
+        if (zeros == 0) {            // rounded to one, yet not certain
+            out += "1.00000000000";
+            return;
+        }
+        --zeros;
+        rounded /= 10;
+    }
+    char text[12];
+    for (int place = 11; place >= 0; --place, rounded /= 10) text[place] = char('0' + rounded % 10);
+    out += "0.";
+    out.append(zeros, '0');
+    out.append(text, 12);
+}
+
+QByteArray OddsCsv(const GameRecord& record) {
+    QByteArray out("\xEF\xBB\xBF");
+    const std::array<QString, 9> header = {
+        QStringLiteral("局"),      QStringLiteral("牌靴"),    QStringLiteral("剩餘"),
+        OutcomeLabel(kBankerCode), OutcomeLabel(kPlayerCode), OutcomeLabel(kTieCode),
+        MarkLabel(kBankerPair),    MarkLabel(kPlayerPair),    QStringLiteral("開出")};
+    AppendLine(out, header);
+    const std::array<QByteArray, 3> labels = {OutcomeLabel(kBankerCode).toUtf8(),
+                                              OutcomeLabel(kPlayerCode).toUtf8(),
+                                              OutcomeLabel(kTieCode).toUtf8()};
+    const std::vector<HandOdds> hands = OddsBeforeHandsWithCards(record);
+    out.reserve(out.size() + qsizetype(hands.size()) * 100);
+    for (const HandOdds& hand : hands) {
+        const ShoeOdds& odds = hand.odds;
+        out += QByteArray::number(hand.hand + 1);
+        out += ',';
+        out += QByteArray::number(hand.shoe);
+        out += ',';
+        out += QByteArray::number(odds.cardsLeft);
+        for (const std::uint64_t chance :
+             {odds.banker, odds.player, odds.tie, odds.bankerPair, odds.playerPair}) {
+            out += ',';
+            if (odds.state == ShoeOdds::State::Counted) AppendChance(out, chance, odds.total);
+        }
+        out += ',';
+        out += labels[std::size_t(OutcomeOf(record.MainRoad[std::size_t(hand.hand)]))];
+        out += "\r\n";
     }
     return out;
 }

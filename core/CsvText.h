@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <cstdint>
 
 #include "GameRecord.h"
 #include "LedgerRows.h"
@@ -20,5 +21,19 @@ QByteArray LedgerCsv(const LedgerRow& headers, const LedgerRows& rows);
 // Player's and the Banker's cards as rank keys apart by spaces (empty for a
 // hand without cards), the outcome's label, and 1 or 0 for each mark.
 QByteArray ShoeCsv(const GameRecord& record);
+
+// The exact odds before each hand with cards (RecordOdds.h), in the same
+// form: the header "局,牌靴,剩餘,莊,閒,和,莊對,閒對,開出", then a line per
+// hand: its number, its shoe's number, the cards left before it, the chances
+// of a Banker, Player and Tie outcome, of a Banker and a Player pair, and
+// the outcome's label. A chance is written as a decimal with a point,
+// whatever the locale: "0" or "1" when it is certain, otherwise "0." and
+// its digits to 12 significant ones, the last rounded half up (a chance
+// that rounds up to one is "1.00000000000"); with too few
+// cards for a hand its fields are empty.
+QByteArray OddsCsv(const GameRecord& record);
+
+// A chance as OddsCsv writes it: count / total, 0 <= count <= total.
+void AppendChance(QByteArray& out, std::uint64_t count, std::uint64_t total);
 
 }  // namespace drevanto

@@ -1,7 +1,9 @@
 #include "ShoeOdds.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 #include "Shoe.h"
 #include "Tableau.h"
@@ -25,123 +27,165 @@ constexpr Count FallingFactorial(Count n, int k) {
 // the counts' range.
 static_assert(FallingFactorial(Shoe::kMostCards, 6) < (Count(1) << 53));
 
-// Adds `weight` six-card sequences to the outcome of these final totals.
-void AddOutcome(ShoeOdds& odds, int playerTotal, int bankerTotal, Count weight) {
-    switch (OutcomeOfTotals(playerTotal, bankerTotal)) {
-        case 'B':
-            odds.banker += weight;
-            break;
-        case 'P':
-            odds.player += weight;
-            break;
-        default:
-            odds.tie += weight;
-            break;
-    }
-}
-
 constexpr int AddPoints(int total, int value) {
     return total + value >= 10 ? total + value - 10 : total + value;
 }
 
-// The tableau as a table, read without a branch in the count's inner loop.
-struct BankerDrawTable {
-    std::array<std::array<bool, 10>, 8> onPlayersThird{};
-    constexpr BankerDrawTable() {
-        for (int banker = 0; banker < 8; ++banker)
-            for (int third = 0; third < 10; ++third)
-                onPlayersThird[banker][third] = BankerDraws(banker, third);
-    }
-};
-constexpr BankerDrawTable kBankerDraws;
+// Every six-card sequence of values is an ordering of a multiset of six
+// values, and every ordering of one multiset is dealt in as many ways: the
+// product, over each value v it holds k times, of n (n - 1) ... (n - k + 1)
+// for the n cards of value v left. So the count of an outcome is the sum over
+// the 5,005 multisets of that product times how many of the multiset's
+// orderings end so, which the rules alone decide: a table worked out once.
+//
+// A multiset is a part of the low values (0 to 4) and a part of the high
+// ones (5 to 9); the product is the low part's times the high part's. So for
+// each size of the low part the table is a matrix, low parts by high parts,
+// and a count is a sum of matrix rows against the high parts' products,
+// each times its low part's: plain arithmetic over arrays.
+constexpr int kValues = 10;
+constexpr int kHalf = 5;
+constexpr int kMultisets = 5005;  // six of ten values, repeats allowed
+using HalfCounts = std::array<std::uint8_t, kHalf>;
 
-// Of the cards left, how many would bring the Banker's total to each final
-// total: `above[t]` beat t, `at[t]` tie it.
-struct BankerThirdCards {
-    std::array<Count, 10> at{};
-    std::array<Count, 11> above{};
-
-    BankerThirdCards(const ValueCounts& left, int bankerTotal) {
-        for (int value = 0; value < 10; ++value) at[AddPoints(bankerTotal, value)] = left[value];
-        for (int total = 9; total >= 0; --total) above[total] = above[total + 1] + at[total];
-        for (int total = 0; total < 10; ++total) above[total] -= at[total];
-    }
-};
-
-// Adds the hands that follow two-card totals without a natural; `left` holds
-// the cards left after the first four, `weight` the ways to deal those four.
-void AddDraws(ShoeOdds& odds, const ValueCounts& left, Count cardsLeft, int player, int banker,
-              Count weight) {
-    const BankerThirdCards bankerThird(left, banker);
-    if (!PlayerDraws(player)) {
-        if (BankerDraws(banker, kPlayerStood)) {
-            const Count w = weight * (cardsLeft - 1);
-            const Count wins = bankerThird.above[player];
-            const Count ties = bankerThird.at[player];
-            odds.banker += w * wins;
-            odds.tie += w * ties;
-            odds.player += w * (cardsLeft - wins - ties);
-        } else {
-            AddOutcome(odds, player, banker, weight * cardsLeft * (cardsLeft - 1));
-        }
+void AddHalves(std::vector<HalfCounts>& halves, HalfCounts& counts, int value, int size) {
+    if (value == kHalf - 1) {
+        counts[std::size_t(value)] = std::uint8_t(size);
+        halves.push_back(counts);
         return;
     }
-    // Straight-line arithmetic over the ten values of the Player's third
-    // card: the outcome of each is hard to foresee, a branch on it costly.
-    const Count unused = cardsLeft - 1;  // after the Player's third card
-    const std::array<bool, 10>& draws = kBankerDraws.onPlayersThird[std::size_t(banker)];
-    Count bankerWins = 0, ties = 0, playerWins = 0, visited = 0;
-    for (int third = 0; third < 10; ++third) {
-        const Count held = left[third];
-        const Count w = weight * held;
-        const int playerFinal = AddPoints(player, third);
-        // The Player's third card is no longer in the shoe for the Banker.
-        const int bankerOnPlayersCard = AddPoints(banker, third);
-        const Count taken = held != 0 ? 1 : 0;
-        const Count wins = draws[std::size_t(third)] ? bankerThird.above[playerFinal] -
-                                                           (bankerOnPlayersCard > playerFinal ? taken : 0)
-                                                     : (banker > playerFinal ? unused : 0);
-        const Count even = draws[std::size_t(third)] ? bankerThird.at[playerFinal] -
-                                                           (bankerOnPlayersCard == playerFinal ? taken : 0)
-                                                     : (banker == playerFinal ? unused : 0);
-        bankerWins += w * wins;
-        ties += w * even;
-        playerWins += w * (unused - wins - even);
-        visited += taken;
+    for (int k = 0; k <= size; ++k) {
+        counts[std::size_t(value)] = std::uint8_t(k);
+        AddHalves(halves, counts, value + 1, size - k);
     }
-    odds.banker += bankerWins;
-    odds.tie += ties;
-    odds.player += playerWins;
-    odds.casesVisited += visited;
 }
 
-void CountOutcomes(ShoeOdds& odds, const ValueCounts& values, Count cardsLeft) {
-    for (int p1 = 0; p1 < 10; ++p1)
-        for (int p2 = p1; p2 < 10; ++p2)
-            for (int b1 = 0; b1 < 10; ++b1)
-                for (int b2 = b1; b2 < 10; ++b2) {
-                    ValueCounts left = values;
-                    Count weight = (p1 == p2 ? 1 : 2) * (b1 == b2 ? 1 : 2);
-                    bool dealt = true;
-                    for (const int value : {p1, p2, b1, b2}) {
-                        if (left[value] == 0) {
-                            dealt = false;
-                            break;
-                        }
-                        weight *= left[value]--;
-                    }
-                    if (!dealt) continue;
-                    ++odds.casesVisited;
-                    const int player = AddPoints(p1, p2);
-                    const int banker = AddPoints(b1, b2);
-                    if (IsNatural(player) || IsNatural(banker)) {
-                        const Count w = weight * FallingFactorial(cardsLeft - 4, 2);
-                        odds.natural += w;
-                        AddOutcome(odds, player, banker, w);
-                    } else {
-                        AddDraws(odds, left, cardsLeft - 4, player, banker, weight);
-                    }
-                }
+// Every multiset of `size` items of five values, in a fixed order.
+std::vector<HalfCounts> HalfMultisets(int size) {
+    std::vector<HalfCounts> halves;
+    HalfCounts counts{};
+    AddHalves(halves, counts, 0, size);
+    return halves;
+}
+
+// How many orderings of each multiset give each outcome and a natural (at
+// most 6! = 720 each), a block per size of the low part: row i, column j
+// for the low part low[i] and the high part high[j].
+class OrderingTable {
+public:
+    struct Block {
+        std::vector<HalfCounts> low, high;
+        std::vector<std::uint16_t> banker, player, natural;
+    };
+    std::array<Block, 7> blocks;
+
+    OrderingTable() {
+        int multisets = 0;
+        for (int size = 0; size <= 6; ++size) {
+            Block& block = blocks[std::size_t(size)];
+            block.low = HalfMultisets(size);
+            block.high = HalfMultisets(6 - size);
+            const std::size_t cells = block.low.size() * block.high.size();
+            block.banker.assign(cells, 0);
+            block.player.assign(cells, 0);
+            block.natural.assign(cells, 0);
+            for (std::size_t i = 0; i < block.low.size(); ++i)
+                for (std::size_t j = 0; j < block.high.size(); ++j)
+                    Order(block, i, j, i * block.high.size() + j);
+            multisets += int(cells);
+        }
+        if (multisets != kMultisets) throw std::logic_error("the multisets of six values are miscounted");
+    }
+
+private:
+    // Every distinct ordering of the multiset, dealt by the rules.
+    static void Order(Block& block, std::size_t low, std::size_t high, std::size_t cell) {
+        std::array<int, 6> cards{};
+        std::size_t next = 0;
+        for (int value = 0; value < kValues; ++value) {
+            const int held = value < kHalf ? block.low[low][std::size_t(value)]
+                                           : block.high[high][std::size_t(value - kHalf)];
+            for (int k = 0; k < held; ++k) cards[next++] = value;
+        }
+        do {
+            Score(block, cards, cell);
+        } while (std::next_permutation(cards.begin(), cards.end()));
+    }
+
+    static void Score(Block& block, const std::array<int, 6>& cards, std::size_t cell) {
+        int player = AddPoints(cards[0], cards[2]);
+        int banker = AddPoints(cards[1], cards[3]);
+        if (IsNatural(player) || IsNatural(banker)) {
+            ++block.natural[cell];
+        } else {
+            std::size_t next = 4;
+            int third = kPlayerStood;
+            if (PlayerDraws(player)) {
+                third = cards[next++];
+                player = AddPoints(player, third);
+            }
+            if (BankerDraws(banker, third)) banker = AddPoints(banker, cards[next]);
+        }
+        switch (OutcomeOfTotals(player, banker)) {
+            case 'B':
+                ++block.banker[cell];
+                break;
+            case 'P':
+                ++block.player[cell];
+                break;
+            default:
+                break;
+        }
+    }
+};
+
+const OrderingTable& Orderings() {
+    static const OrderingTable table;
+    return table;
+}
+
+// The ways the shoe deals each half's multisets: products of falling
+// factorials, 0 where a part holds more of a value than the shoe.
+template <std::size_t First>
+Count HalfWays(const std::array<std::array<Count, 7>, kValues>& falling, const HalfCounts& counts) {
+    Count ways = 1;
+    for (std::size_t v = 0; v < kHalf; ++v) ways *= falling[First + v][counts[v]];
+    return ways;
+}
+
+void CountOutcomes(ShoeOdds& odds, const ValueCounts& left) {
+    std::array<std::array<Count, 7>, kValues> falling{};
+    for (std::size_t v = 0; v < kValues; ++v) {
+        falling[v][0] = 1;
+        for (Count k = 1; k <= 6; ++k)
+            falling[v][k] = left[v] >= k ? falling[v][k - 1] * (left[v] - k + 1) : 0;
+    }
+    std::array<Count, 210> highWays{};  // the most high parts of one size
+    for (const OrderingTable::Block& block : Orderings().blocks) {
+        const std::size_t columns = block.high.size();
+        Count dealable = 0;
+        for (std::size_t j = 0; j < columns; ++j) {
+            highWays[j] = HalfWays<kHalf>(falling, block.high[j]);
+            dealable += highWays[j] != 0 ? 1 : 0;
+        }
+        for (std::size_t i = 0; i < block.low.size(); ++i) {
+            const Count lowWays = HalfWays<0>(falling, block.low[i]);
+            if (lowWays == 0) continue;
+            const std::uint16_t* banker = &block.banker[i * columns];
+            const std::uint16_t* player = &block.player[i * columns];
+            const std::uint16_t* natural = &block.natural[i * columns];
+            Count bankerWays = 0, playerWays = 0, naturalWays = 0;
+            for (std::size_t j = 0; j < columns; ++j) {
+                bankerWays += banker[j] * highWays[j];
+                playerWays += player[j] * highWays[j];
+                naturalWays += natural[j] * highWays[j];
+            }
+            odds.banker += lowWays * bankerWays;
+            odds.player += lowWays * playerWays;
+            odds.natural += lowWays * naturalWays;
+            odds.casesVisited += dealable;
+        }
+    }
 }
 
 }  // namespace
@@ -163,7 +207,8 @@ ShoeOdds CountShoeOdds(const RankCounts& left) {
     const Count cardsLeft = Count(odds.cardsLeft);
     odds.total = FallingFactorial(cardsLeft, 6);
     odds.playerPair = odds.bankerPair = sameRankPairs * FallingFactorial(cardsLeft - 2, 4);
-    CountOutcomes(odds, values, cardsLeft);
+    CountOutcomes(odds, values);
+    odds.tie = odds.total - odds.banker - odds.player;
     return odds;
 }
 

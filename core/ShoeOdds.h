@@ -14,12 +14,13 @@ namespace drevanto {
 //   is N (N - 1) ... (N - 5) for N cards left, and each count below is the
 //   number of those six-card sequences whose hand ends so. A probability is a
 //   count divided by the total, done only where it is shown.
-// - The outcome needs only point values: the count walks the Player's and
-//   the Banker's first two cards as unordered pairs of values (55 each),
-//   weighted by the ways the shoe holds them, then the Player's third card
-//   value; the Banker's third card is summed from running totals of the
-//   counts left, never walked. At most 3,025 + 30,250 cases, against the
-//   10^6 sequences of values a walk over all six cards would visit.
+// - The outcome needs only point values, and the ways a sequence of values
+//   is dealt depend only on which values it holds how often: the count
+//   walks the 5,005 multisets of six values (fewer once the shoe lacks a
+//   value), each weighted by the ways the shoe deals it, times how many of
+//   its orderings end in each outcome and in a natural, a table the drawing
+//   rules fill once. At most 5,005 cases, against the 10^6 sequences of
+//   values a walk over all six cards would visit.
 // - A pair needs ranks, and only the first four cards: the Player's cards
 //   are the first and the third, the Banker's the second and the fourth, so
 //   each pair count is the sum over ranks of n (n - 1) times the ways the
@@ -43,8 +44,8 @@ struct ShoeOdds {
     std::uint64_t playerPair = 0;
     std::uint64_t natural = 0;
     std::uint64_t total = 0;
-    // How many cases the count visited (first four cards, and the Player's
-    // third card after them).
+    // How many cases the count visited: the multisets of six values the
+    // shoe can deal.
     std::uint64_t casesVisited = 0;
 
     // Fewest cards a hand may need.

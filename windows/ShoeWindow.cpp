@@ -12,6 +12,7 @@
 
 #include "GameSession.h"
 #include "HandEntry.h"
+#include "NextHandOdds.h"
 #include "Outcome.h"
 #include "Shoe.h"
 
@@ -35,6 +36,23 @@ QString MarksText(HandMarks marks) {
     for (const HandMarks mark : {kBankerPair, kPlayerPair, kNatural})
         if (marks & mark) names << MarkLabel(mark);
     return names.join(QStringLiteral("、"));
+}
+
+constexpr std::array<OddsBet, 5> kBets = {OddsBet::Banker, OddsBet::Player, OddsBet::Tie, OddsBet::BankerPair,
+                                          OddsBet::PlayerPair};
+
+const QString kFavourableStyle = QStringLiteral("color: #008000; font-weight: bold");
+
+// The figure, marked plainly when it is in the player's favour.
+void ShowWorth(QLabel* label, const std::optional<ExactFraction>& worth) {
+    if (!worth) {
+        label->clear();
+        label->setStyleSheet(QString());
+        return;
+    }
+    const bool favourable = Favourable(*worth);
+    label->setText(favourable ? SignedText(*worth) + QStringLiteral("　有利") : SignedText(*worth));
+    label->setStyleSheet(favourable ? kFavourableStyle : QString());
 }
 
 }  // namespace
@@ -123,6 +141,7 @@ ShoeWindow::ShoeWindow(const GameSession& game, const HandEntry& entry, int deck
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(shoeRow);
     layout->addWidget(Left);
+    layout->addLayout(BuildOdds());
     layout->addWidget(PlayerCards);
     layout->addWidget(BankerCards);
     layout->addWidget(Result);
@@ -152,6 +171,84 @@ void ShoeWindow::AddMarkToggles(const std::array<QAction*, 3>& toggles) {
         addAction(toggle);  // its shortcut works here too
     }
     static_cast<QHBoxLayout*>(marks_->layout())->addStretch();
+}
+
+QLayout* ShoeWindow::BuildOdds() {
+    auto* grid = new QGridLayout;
+    const auto plain = [](const QString& text = QString()) {
+        auto* label = new QLabel(text);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    };
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(1);
+    grid->addWidget(plain(QStringLiteral("下一手")), 0, 0);
+    grid->addWidget(plain(QStringLiteral("機率")), 0, 1, Qt::AlignRight);
+    grid->addWidget(plain(QStringLiteral("每注 100 的期望")), 0, 2, Qt::AlignRight);
+    const QString names[] = {OutcomeLabel(kBankerCode), OutcomeLabel(kPlayerCode), OutcomeLabel(kTieCode),
+                             MarkLabel(kBankerPair), MarkLabel(kPlayerPair)};
+    const char16_t* objectNames[] = {u"Banker", u"Player", u"Tie", u"BankerPair", u"PlayerPair"};
+    for (std::size_t i = 0; i < kBets.size(); ++i) {
+        const QString name = QString::fromUtf16(objectNames[i]);
+        Chance[i] = plain();
+        Chance[i]->setObjectName(name + QStringLiteral("Chance"));
+        Worth[i] = plain();
+        Worth[i]->setObjectName(name + QStringLiteral("Worth"));
+        const int row = int(i) + 1;
+        grid->addWidget(plain(names[i]), row, 0);
+        grid->addWidget(Chance[i], row, 1, Qt::AlignRight);
+        grid->addWidget(Worth[i], row, 2, Qt::AlignRight);
+    }
+    NaturalChance = plain();
+    NaturalChance->setObjectName(QStringLiteral("NaturalChance"));
+    grid->addWidget(plain(MarkLabel(kNatural)), 6, 0);
+    grid->addWidget(NaturalChance, 6, 1, Qt::AlignRight);
+    StakesWorth = plain();
+    StakesWorth->setObjectName(QStringLiteral("StakesWorth"));
+    grid->addWidget(plain(QStringLiteral("所下注碼的期望")), 7, 0, 1, 2);
+    grid->addWidget(StakesWorth, 7, 2, Qt::AlignRight);
+    OddsNote = plain();
+    OddsNote->setObjectName(QStringLiteral("OddsNote"));
+    OddsNote->setWordWrap(true);
+    grid->addWidget(OddsNote, 8, 0, 1, 3);
+    grid->setColumnStretch(3, 1);
+    return grid;
+}
+
+void ShoeWindow::ShowOdds() {
+    const RankCounts& left = game_.CurrentShoe().LeftByRank();
+    if (countedFrom_ != left) {
+        odds_ = CountShoeOdds(left);
+        countedFrom_ = left;
+    }
+    const bool counted = odds_.state == ShoeOdds::State::Counted;
+    const std::uint64_t chances[] = {odds_.banker, odds_.player, odds_.tie, odds_.bankerPair,
+                                     odds_.playerPair};
+    for (std::size_t i = 0; i < kBets.size(); ++i) {
+        Chance[i]->setText(counted ? PercentText(chances[i], odds_.total) : QString());
+        ShowWorth(Worth[i], ExpectationPer100(odds_, kBets[i]));
+    }
+    NaturalChance->setText(counted ? PercentText(odds_.natural, odds_.total) : QString());
+    QStringList notes;
+    if (!counted) notes << QStringLiteral("牌靴剩餘不足一手");
+    if (const int unknown = HandsWithoutCardsInShoe(game_.Record()))
+        notes << QStringLiteral("本靴有 %1 手未記牌，其牌不計").arg(unknown);
+    OddsNote->setText(notes.join(QStringLiteral("；")));
+    ShowStakesWorth();
+}
+
+void ShoeWindow::ShowStakes(const QString& banker, const QString& player, const QString& tie) {
+    stakeTexts_ = {banker, player, tie};
+    ShowStakesWorth();
+}
+
+void ShoeWindow::ShowStakesWorth() {
+    const std::optional<Stakes> stakes = StakesToWeigh(stakeTexts_[0], stakeTexts_[1], stakeTexts_[2]);
+    std::optional<ExactFraction> worth;
+    if (stakes) worth = StakesExpectation(odds_, stakes->banker, stakes->player, stakes->tie);
+    // in units of money, not its ten-thousandths
+    if (worth) worth->denominator *= kMoneyScale;
+    ShowWorth(StakesWorth, worth);
 }
 
 bool ShoeWindow::Burning() const { return BurnButton->isChecked(); }
@@ -190,6 +287,7 @@ void ShoeWindow::Show(const QString& refusal) {
                                                 : QStringLiteral("燒牌：") + CardsText(game_.Burned()));
     BurnButton->setStyleSheet(Burning() ? QStringLiteral("color: #c00000; font-weight: bold") : QString());
     Refusal->setText(refusal);
+    ShowOdds();
 }
 
 void ShoeWindow::Key(Rank card) {

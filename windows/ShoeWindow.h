@@ -3,11 +3,14 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "Cards.h"
+#include "ShoeOdds.h"
 
 class QAction;
 class QLabel;
+class QLayout;
 class QPushButton;
 class QSpinBox;
 class QToolButton;
@@ -24,6 +27,12 @@ class HandEntry;
 // the marks armed for the next hand; the number of decks, the shoe's number
 // and the cards it has left by rank and in all; burned cards.
 //
+// Beside the cards left, the exact odds of the next hand from them: the
+// chance of each outcome, of each pair and of a natural, what 100 staked on
+// each bet wins on average (a bet that wins is marked 有利), and what the
+// stakes typed in the main window's boxes win on average. The odds are
+// counted again only when the cards left have changed.
+//
 // The window only shows the game and the entry and says what was asked: the
 // main window does the asking through its handlers.
 class ShoeWindow : public QWidget {
@@ -37,6 +46,9 @@ public:
 
     // The game or the entry changed; a refused card's reason, if any.
     void Show(const QString& refusal = QString());
+
+    // The stake boxes' texts changed: what they win on average.
+    void ShowStakes(const QString& banker, const QString& player, const QString& tie);
 
     // Whether cards keyed go to the burned cards rather than the hand.
     bool Burning() const;
@@ -53,6 +65,14 @@ public:
     QPushButton* BurnButton;
     QLabel* BurnedCards;
     std::array<QPushButton*, kRankCount> Pad;
+    // Banker, Player, Tie, Banker pair, Player pair: the chance, and what
+    // 100 staked wins on average.
+    std::array<QLabel*, 5> Chance;
+    std::array<QLabel*, 5> Worth;
+    QLabel* NaturalChance;
+    QLabel* StakesWorth;
+    // Why the odds stand as they do: too few cards, hands without cards.
+    QLabel* OddsNote;
 
 signals:
     void CardKeyed(Rank card);
@@ -70,10 +90,17 @@ protected:
 private:
     void Key(Rank card);
     void Back();
+    QLayout* BuildOdds();
+    void ShowOdds();
+    void ShowStakesWorth();
 
     const GameSession& game_;
     const HandEntry& entry_;
     QWidget* marks_;
+    // The cards the odds were counted from, and the odds.
+    std::optional<RankCounts> countedFrom_;
+    ShoeOdds odds_;
+    std::array<QString, 3> stakeTexts_;
 };
 
 }  // namespace drevanto

@@ -1,14 +1,18 @@
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 
 #include "BeadPlateWindow.h"
+#include "CsvText.h"
 #include "GameViews.h"
 #include "MainFormFixture.h"
+#include "NextHandOdds.h"
 #include "SettingsFile.h"
 #include "ShoeWindow.h"
 
@@ -27,7 +31,118 @@ protected:
         QTest::keyClicks(window, QString::fromLatin1(keys));
     }
     std::string LastRoad() const { return form->Session().MainRoad(); }
+    // A record whose shoe now dealt from holds only these cards.
+    static GameRecord ShoeHolding(const char* keys) {
+        GameRecord record;
+        Shoe shoe(8);
+        for (int i = 0; i < kRankCount; ++i)
+            while (shoe.Left(RankAt(i)) > 0) shoe.Take(RankAt(i));
+        for (const char* key = keys; *key != 0; ++key) shoe.Return(*RankFromKey(*key));
+        record.CurrentShoe = shoe;
+        return record;
+    }
 };
+
+// The chance of each outcome from the cards left, as the window shows it.
+QString ChancesOf(const Shoe& shoe) {
+    const ShoeOdds odds = CountShoeOdds(shoe.LeftByRank());
+    return PercentText(odds.banker, odds.total) + u' ' + PercentText(odds.player, odds.total) + u' ' +
+           PercentText(odds.tie, odds.total);
+}
+
+QString ChancesShown(const ShoeWindow* shoe) {
+    return shoe->Chance[0]->text() + u' ' + shoe->Chance[1]->text() + u' ' + shoe->Chance[2]->text();
+}
+
+// The odds of a full 8-deck shoe are the classic ones; a hand with cards
+// changes them, its step back restores them, a new shoe starts afresh.
+TEST_F(ShoeWindowTest, OddsFollowAHandAStepBackAndANewShoe) {
+    ShoeWindow* shoe = OpenShoe();
+    EXPECT_EQ(ChancesShown(shoe), QStringLiteral("45.8597% 44.6247% 9.5156%"));
+    EXPECT_EQ(shoe->Worth[0]->text(), QStringLiteral("-1.0579"));
+    EXPECT_EQ(shoe->Worth[1]->text(), QStringLiteral("-1.2351"));
+    EXPECT_EQ(shoe->Worth[2]->text(), QStringLiteral("-14.3596"));
+    EXPECT_EQ(shoe->OddsNote->text(), QString());
+    Type(shoe, "3k2K57");
+    QTest::keyClick(shoe, Qt::Key_Return);
+    Shoe after(8);
+    for (const char key : std::string("3K2K57")) after.Take(*RankFromKey(key));
+    ASSERT_EQ(form->Session().CurrentShoe(), after);
+    EXPECT_EQ(ChancesShown(shoe), ChancesOf(after));
+    EXPECT_NE(ChancesShown(shoe), QStringLiteral("45.8597% 44.6247% 9.5156%"));
+    form->Controls().ButtonBack->click();
+    EXPECT_EQ(ChancesShown(shoe), QStringLiteral("45.8597% 44.6247% 9.5156%"));
+    Type(shoe, "9K9Q");
+    QTest::keyClick(shoe, Qt::Key_Return);
+    shoe->Decks->setValue(1);
+    shoe->NewShoeButton->click();
+    EXPECT_EQ(ChancesShown(shoe), ChancesOf(Shoe(1)));
+}
+
+struct OddsNoteCase {
+    const char* name;
+    const char* hands;      // recorded without cards
+    const char* shoeHolds;  // nullptr: a full 8-deck shoe
+    const char* note;
+};
+
+class ShoeOddsNoteTest : public ShoeWindowTest, public testing::WithParamInterface<OddsNoteCase> {};
+
+// Too few cards for a hand say so and show no figure; hands without cards
+// are named, and leave the odds as they were.
+TEST_P(ShoeOddsNoteTest, TheNoteSaysWhyTheOddsStandAsTheyDo) {
+    const OddsNoteCase& c = GetParam();
+    GameRecord record = GameRecordWith(c.hands);
+    if (c.shoeHolds != nullptr) record.CurrentShoe = ShoeHolding(c.shoeHolds).CurrentShoe;
+    form->Adopt(record);
+    ShoeWindow* shoe = OpenShoe();
+    EXPECT_EQ(shoe->OddsNote->text(), QString::fromUtf8(c.note));
+    if (c.shoeHolds != nullptr && std::string(c.shoeHolds).size() < 6) {
+        EXPECT_EQ(ChancesShown(shoe), QStringLiteral("  "));
+        EXPECT_EQ(shoe->Worth[0]->text(), QString());
+    } else {
+        EXPECT_EQ(ChancesShown(shoe), ChancesOf(record.CurrentShoe));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, ShoeOddsNoteTest,
+    testing::Values(OddsNoteCase{"FullShoeHasNoNote", "", nullptr, ""},
+                    OddsNoteCase{"HandsWithoutCardsAreNamed", "BPT", nullptr, "本靴有 3 手未記牌，其牌不計"},
+                    OddsNoteCase{"FiveCardsAreTooFewForAHand", "", "A2345", "牌靴剩餘不足一手"},
+                    OddsNoteCase{"BothAtOnce", "B", "KK", "牌靴剩餘不足一手；本靴有 1 手未記牌，其牌不計"}),
+    [](const testing::TestParamInfo<OddsNoteCase>& info) { return std::string(info.param.name); });
+
+// Seven kings left: a tie with both pairs is certain; the tie and pair bets
+// are marked as in the player's favour, the Banker bet (handed back) is not.
+TEST_F(ShoeWindowTest, ABetInThePlayersFavourIsMarked) {
+    form->Adopt(ShoeHolding("KKKKKKK"));
+    ShoeWindow* shoe = OpenShoe();
+    EXPECT_EQ(ChancesShown(shoe), QStringLiteral("0.0000% 0.0000% 100.0000%"));
+    EXPECT_EQ(shoe->Worth[0]->text(), QStringLiteral("0.0000"));
+    EXPECT_EQ(shoe->Worth[2]->text(), QStringLiteral("+800.0000　有利"));
+    EXPECT_EQ(shoe->Worth[3]->text(), QStringLiteral("+1100.0000　有利"));
+    EXPECT_TRUE(shoe->Worth[3]->styleSheet().contains(QStringLiteral("bold")));
+    EXPECT_TRUE(shoe->Worth[0]->styleSheet().isEmpty());
+    Stakes(QString(), QString(), QStringLiteral("10"));
+    EXPECT_EQ(shoe->StakesWorth->text(), QStringLiteral("+80.0000　有利"));
+}
+
+// What the stakes win on average follows every key typed in a stake box; a
+// box that holds no number shows no figure and no error.
+TEST_F(ShoeWindowTest, TheStakesWorthFollowsTheBoxesAsTyped) {
+    ShoeWindow* shoe = OpenShoe();
+    EXPECT_EQ(shoe->StakesWorth->text(), QStringLiteral("0.0000"));
+    QLineEdit* banker = form->Controls().ComboBoxBetBanker->lineEdit();
+    QTest::keyClicks(banker, QStringLiteral("100"));
+    EXPECT_EQ(shoe->StakesWorth->text(), QStringLiteral("-1.0579"));
+    QTest::keyClicks(banker, QStringLiteral("0"));
+    EXPECT_EQ(shoe->StakesWorth->text(), QStringLiteral("-10.5791"));
+    QTest::keyClicks(form->Controls().ComboBoxBetTie->lineEdit(), QStringLiteral("x"));
+    EXPECT_EQ(shoe->StakesWorth->text(), QString());
+    EXPECT_TRUE(prompter.errors.isEmpty());
+    EXPECT_TRUE(prompter.messages.isEmpty());
+}
 
 // A hand typed in dealing order and Enter: the cards' outcome is recorded
 // through the usual path (its confirmation asked), with its cards and marks,
@@ -139,6 +254,25 @@ TEST_F(ShoeWindowTest, TheShoeWindowsMenuExportsTheHandsAsDealt) {
         file.readAll(),
         "\xEF\xBB\xBF" +
             QStringLiteral("局,牌靴,閒牌,莊牌,結果,莊對,閒對,天牌\r\n1,1,9 9,K Q,閒,0,1,1\r\n").toUtf8());
+}
+
+// The odds before each hand with cards, through the same checked write; the
+// hand recorded without cards has no line.
+TEST_F(ShoeWindowTest, TheShoeWindowsMenuExportsTheOddsBeforeEachHand) {
+    ShoeWindow* shoe = OpenShoe();
+    Hand('B');
+    Type(shoe, "9K9Q");
+    QTest::keyClick(shoe, Qt::Key_Return);
+    QAction* exportOdds = shoe->findChild<QAction*>(QStringLiteral("ActionExportOdds"));
+    ASSERT_NE(exportOdds, nullptr);
+    EXPECT_EQ(exportOdds->text(), QStringLiteral("匯出機率(&O)…"));
+    fileDialogs.csvPath = PathIn("odds.csv");
+    exportOdds->trigger();
+    QFile file(PathIn("odds.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), OddsCsv(form->Session().Record()));
+    EXPECT_TRUE(OddsCsv(form->Session().Record()).endsWith(QStringLiteral(",閒\r\n").toUtf8()));
+    EXPECT_EQ(OddsCsv(form->Session().Record()).count("\r\n"), 2);
 }
 
 // The pair dots of a small game: a Banker pair at the bead's upper left, a

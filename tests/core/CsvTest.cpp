@@ -71,5 +71,82 @@ TEST(LedgerCsvTest, CommaSeparatorLedgerKeepsTenFieldsPerLine) {
               QByteArray("1,1,\"0,95\",1,0,0,莊,\"0,05\",\"0,05\",1\r"));
 }
 
+std::vector<Rank> CardsOf(const char* keys) {
+    std::vector<Rank> cards;
+    for (const char* key = keys; *key != 0; ++key) cards.push_back(*RankFromKey(*key));
+    return cards;
+}
+
+// A 1-deck game: a hand of a shoe dealt out before, then a shoe of only
+// nines and tens (the rest burned) with two hands with cards around one
+// without. The chances were worked out apart from the program, by a walk over
+// every ordered sequence of the first four ranks and the next two values.
+TEST(OddsCsvTest, ASmallGameByteForByte) {
+    GameSession game;
+    ASSERT_TRUE(game.ChangeDecks(1));
+    game.RecordHand('P', {}, u'.', {0, CardsOf("9K9Q")});
+    game.NewShoe(1);
+    for (const char key : std::string("A2345678"))
+        for (int i = 0; i < 4; ++i) game.Burn(*RankFromKey(key));
+    game.RecordHand('P', {}, u'.', {0, CardsOf("9KTJ")});
+    game.RecordHand('B', {}, u'.');
+    game.RecordHand('B', {}, u'.', {0, CardsOf("QKQ9")});
+    EXPECT_EQ(OddsCsv(game.Record()),
+              QByteArray("\xEF\xBB\xBF") +
+                  QStringLiteral("局,牌靴,剩餘,莊,閒,和,莊對,閒對,開出\r\n"
+                                 "1,1,52,0.459624155172,0.446760430304,0.0936154145237,0.0588235294118,"
+                                 "0.0588235294118,閒\r\n"
+                                 "2,2,20,0.337667698658,0.337667698658,0.324664602683,0.157894736842,"
+                                 "0.157894736842,閒\r\n"
+                                 "4,2,16,0.341071428571,0.341071428571,0.317857142857,0.150000000000,"
+                                 "0.150000000000,莊\r\n")
+                      .toUtf8());
+}
+
+// A shoe dealt out before is taken at the decks of the shoe now dealt from,
+// or at the fewest that hold its hands' cards: six kings need two decks.
+TEST(OddsCsvTest, AnEarlierShoeHoldsAtLeastItsHandsCards) {
+    GameSession game;
+    ASSERT_TRUE(game.ChangeDecks(2));
+    game.RecordHand('T', {}, u'.', {0, CardsOf("KKKKKK")});
+    game.NewShoe(1);
+    game.RecordHand('P', {}, u'.', {0, CardsOf("9K9Q")});
+    const QList<QByteArray> lines = OddsCsv(game.Record()).split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[1].startsWith("1,1,104,")) << lines[1].constData();
+    // the shoe now dealt from: one deck
+    EXPECT_TRUE(lines[2].startsWith("2,2,52,")) << lines[2].constData();
+}
+
+struct ChanceCase {
+    const char* name;
+    std::uint64_t count, total;
+    const char* text;
+};
+
+class ChanceTextTest : public testing::TestWithParam<ChanceCase> {};
+
+TEST_P(ChanceTextTest, TwelveSignificantDigitsWithAPoint) {
+    QByteArray text;
+    AppendChance(text, GetParam().count, GetParam().total);
+    EXPECT_EQ(text, QByteArray(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chances, ChanceTextTest,
+                         testing::Values(ChanceCase{"NeverIsZero", 0, 7, "0"},
+                                         ChanceCase{"CertainIsOne", 7, 7, "1"},
+                                         ChanceCase{"AHalfKeepsItsZeros", 1, 2, "0.500000000000"},
+                                         ChanceCase{"BelowHalfTheLastPlaceIsDropped", 1, 3, "0.333333333333"},
+                                         ChanceCase{"HalfTheLastPlaceOrMoreGoesUp", 2, 3, "0.666666666667"},
+                                         ChanceCase{"LeadingZerosAreNotSignificant", 1, 4998398275503360u,
+                                                    "0.000000000000000200064089511"},
+                                         ChanceCase{"NinesCarryIntoOneMorePlace", 9999999999999u,
+                                                    100000000000000u, "0.100000000000"},
+                                         ChanceCase{"NinesThatCarryRoundToOneNotCertainty", 4998398275503359u,
+                                                    4998398275503360u, "1.00000000000"}),
+                         [](const testing::TestParamInfo<ChanceCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 }  // namespace
 }  // namespace drevanto

@@ -110,8 +110,8 @@ TEST_P(PublishedTableTest, FullShoeGivesTheClassicCounts) {
     EXPECT_EQ(odds.total, c.total);
     EXPECT_EQ(odds.banker + odds.player + odds.tie, odds.total);
     EXPECT_EQ(odds.cardsLeft, 52 * c.decks);
-    // the walk stays far below the million cases of every sequence of values
-    EXPECT_LE(odds.casesVisited, 33275u);
+    // every multiset of six values, against the million sequences of values
+    EXPECT_EQ(odds.casesVisited, 5005u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shoes, PublishedTableTest,

@@ -1,0 +1,57 @@
+#include "NextHandOdds.h"
+
+#include <algorithm>
+
+#include "Settlement.h"
+#include "Stake.h"
+
+namespace drevanto {
+
+int HandsWithoutCardsInShoe(const GameRecord& record) {
+    // the shoe now dealt from began with the last shoe start
+    const int first =
+        record.ShoeStarts.empty() ? 0 : std::clamp(record.ShoeStarts.back(), 0, record.HandCount());
+    const auto withCards =
+        std::lower_bound(record.Cards.begin(), record.Cards.end(), first,
+                         [](const HandCards& cards, int hand) { return cards.hand < hand; });
+    return record.HandCount() - first - static_cast<int>(record.Cards.end() - withCards);
+}
+
+std::optional<Stakes> StakesToWeigh(const QString& banker, const QString& player, const QString& tie) {
+    Stakes stakes;
+    for (const auto& [text, stake] : {std::pair<const QString&, Money&>{banker, stakes.banker},
+                                      std::pair<const QString&, Money&>{player, stakes.player},
+                                      std::pair<const QString&, Money&>{tie, stakes.tie}}) {
+        if (text.isEmpty()) continue;
+        const Parsed<std::int32_t> parsed = ParseInt32(text);
+        if (!parsed.ok() || parsed.value < 0) return std::nullopt;
+        stake = Money(parsed.value) * kMoneyScale;
+    }
+    return stakes;
+}
+
+namespace {
+
+// The fraction rounded to four decimals, halves away from nil, as text.
+QString FourDecimals(__int128 numerator, __int128 denominator) {
+    const bool negative = numerator < 0;
+    const __int128 magnitude = negative ? -numerator : numerator;
+    const __int128 scaled = (magnitude * 20000 / denominator + 1) / 2;
+    const auto whole = static_cast<long long>(scaled / 10000);
+    const auto decimals = static_cast<int>(scaled % 10000);
+    const QString text = QStringLiteral("%1.%2").arg(whole).arg(decimals, 4, 10, QLatin1Char('0'));
+    if (scaled == 0) return text;
+    return (negative ? QStringLiteral("-") : QStringLiteral("+")) + text;
+}
+
+}  // namespace
+
+QString PercentText(std::uint64_t count, std::uint64_t total) {
+    QString text = FourDecimals(__int128(count) * 100, __int128(total));
+    if (text.startsWith(u'+')) text.remove(0, 1);
+    return text + QLatin1Char('%');
+}
+
+QString SignedText(const ExactFraction& value) { return FourDecimals(value.numerator, value.denominator); }
+
+}  // namespace drevanto
