@@ -191,7 +191,12 @@ void GameSession::FinishTrial() {
 void GameSession::NewShoe(int decks) {
     if (trial_) throw TextError(QStringLiteral("試算時不能換新牌靴"));
     Shoe fresh(decks);
-    record_.ShoeStarts.push_back(HandCount());
+    // before the record's first hand the new shoe is simply the first one, as
+    // a clear leaves it: one form for one game, whichever way it came about
+    if (HandCount() == 0 && record_.ShoeStarts.empty())
+        ++record_.FirstShoe;
+    else
+        record_.ShoeStarts.push_back(HandCount());
     record_.CurrentShoe = fresh;
     record_.Burned.clear();
 }
