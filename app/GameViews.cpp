@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QScreen>
 #include <QTableView>
+#include <memory>
 
 #include "BeadPlateWindow.h"
 #include "CsvText.h"
@@ -15,6 +16,7 @@
 #include "HandEntry.h"
 #include "PictureMenu.h"
 #include "ProfitCurveWindow.h"
+#include "RecordOdds.h"
 #include "RoadImage.h"
 #include "ShoeWindow.h"
 #include "ViewPlacement.h"
@@ -129,7 +131,7 @@ ProfitCurveWindow* GameViews::ProfitCurve() {
 
 ShoeWindow* GameViews::Shoe() {
     if (shoe_ == nullptr) {
-        shoe_ = new ShoeWindow(viewed_.game, viewed_.entry, viewed_.decks, &mainWindow_);
+        shoe_ = new ShoeWindow(viewed_.game, viewed_.entry, odds_, viewed_.decks, &mainWindow_);
         shoe_->setFont(mainWindow_.font());
         shoe_->AddMarkToggles(MarkToggles);
         AddShoeExport(shoe_);
@@ -191,26 +193,33 @@ bool GameViews::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void GameViews::AddExport(QWidget* window, const QString& caption, const QString& name,
-                          QByteArray (*csv)(const GameRecord&)) {
+                          std::function<CsvMaker()> begin) {
     auto* action = new QAction(caption, window);
     action->setObjectName(name);
-    connect(action, &QAction::triggered, this, [this, window, csv] {
+    connect(action, &QAction::triggered, this, [this, window, begin] {
         guarded_([&] {
+            const CsvMaker csv = begin();
             const std::optional<QString> path = fileDialogs_->SaveCsvPath(window);
-            if (path) SaveLedgerCsv(csv(viewed_.game.Record()), *path);
+            if (path) SaveLedgerCsv(csv(), *path);
         });
     });
     window->addAction(action);
 }
 
-// "匯出牌靴(&E)…": the hands as dealt; "匯出機率(&O)…": the odds before each
-// hand with cards.
+// "匯出牌靴(&E)…": the hands as dealt.
 void GameViews::AddShoeExport(QWidget* window) {
-    AddExport(window, QStringLiteral("匯出牌靴(&E)…"), QStringLiteral("ActionExportShoe"), &ShoeCsv);
+    AddExport(window, QStringLiteral("匯出牌靴(&E)…"), QStringLiteral("ActionExportShoe"),
+              [this] { return CsvMaker([this] { return ShoeCsv(viewed_.game.Record()); }); });
 }
 
+// "匯出機率(&O)…": the odds before each hand with cards, counted while the
+// dialog asks where to write them (the dialog holds the game still), the
+// counts the shoe window made found again.
 void GameViews::AddOddsExport(QWidget* window) {
-    AddExport(window, QStringLiteral("匯出機率(&O)…"), QStringLiteral("ActionExportOdds"), &OddsCsv);
+    AddExport(window, QStringLiteral("匯出機率(&O)…"), QStringLiteral("ActionExportOdds"), [this] {
+        auto count = std::make_shared<RecordOddsCount>(viewed_.game.Record(), odds_);
+        return CsvMaker([this, count] { return OddsCsv(count->Take(odds_)); });
+    });
 }
 
 }  // namespace drevanto

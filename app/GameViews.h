@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "Cards.h"
+#include "OddsMemo.h"
 #include "Outcome.h"
 
 class QAction;
@@ -95,10 +96,14 @@ private:
     void ShowView(QWidget* window, std::optional<QPoint>& place, bool alongBottom);
     void PlaceView(QWidget* window, std::optional<QPoint>& place, bool alongBottom);
     void ShowEntry();
-    // A command on the window's menu that writes what csv makes of the
-    // record, as a file the user names.
+    // What an export writes, made once the file is named.
+    using CsvMaker = std::function<QByteArray()>;
+    // A command on the window's menu that writes a CSV file the user names:
+    // begin is called when the command is chosen, and what it returns once
+    // the name is given, so that a long piece of work can begin before the
+    // dialog asks and go on while it waits.
     void AddExport(QWidget* window, const QString& caption, const QString& name,
-                   QByteArray (*csv)(const GameRecord&));
+                   std::function<CsvMaker()> begin);
     void AddShoeExport(QWidget* window);
     void AddOddsExport(QWidget* window);
 
@@ -112,6 +117,8 @@ private:
     std::optional<QPoint> beadPlatePlace_, profitCurvePlace_, shoePlace_;
     ShoeWindow* shoe_ = nullptr;
     std::array<QString, 3> stakes_;  // Banker, Player, Tie, as typed
+    // The shoe window's counts, which the odds export finds again.
+    OddsMemo odds_;
 };
 
 }  // namespace drevanto

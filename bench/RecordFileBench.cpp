@@ -14,7 +14,9 @@
 #include "DealtHand.h"
 #include "Exports.h"
 #include "GameSession.h"
+#include "OddsMemo.h"
 #include "RecordFile.h"
+#include "RecordOdds.h"
 #include "RecoveryJournal.h"
 
 namespace drevanto {
@@ -241,10 +243,17 @@ void BM_PlainRead(benchmark::State& state) {
     SetThroughput(state, hands);
 }
 
-// The odds export of a record with cards (the counts and the CSV through the
-// checked write) beside the save of the same record, which it must not
-// outlast:
+// The odds export of a record with cards beside the save of the same record,
+// which it must not outlast once the file is named:
 //   drevanto_bench --benchmark_filter='WithCards'
+// - BM_OddsExportWithCards: the whole export of a record whose counts were
+//   never made (one just opened), as if its name were given at once: the
+//   count on every core, the CSV and the checked write. The export begins
+//   the count when its command is chosen, so a dialog open longer than the
+//   count leaves only what the next one times;
+// - BM_OddsExportAfterTheShoeWindow: the whole export of a record whose
+//   counts are all in the memo, as the shoe window leaves them after each
+//   hand: the walk through the record, the counts found, the CSV, the write.
 void BM_SaveRecordFileWithCards(benchmark::State& state) {
     const int hands = int(state.range(0));
     const GameRecord& record = RecordWithCards(hands);
@@ -258,20 +267,37 @@ void BM_SaveRecordFileWithCards(benchmark::State& state) {
     state.counters["hands"] = hands;
 }
 
+QString OddsPath(int hands) { return Folder().filePath(QStringLiteral("odds-%1.csv").arg(hands)); }
+
 void BM_OddsExportWithCards(benchmark::State& state) {
     const int hands = int(state.range(0));
     const GameRecord& record = RecordWithCards(hands);
-    const QString path = Folder().filePath(QStringLiteral("odds-%1.csv").arg(hands));
     for (auto _ : state) {
         state.PauseTiming();
-        QFile::remove(path);
+        QFile::remove(OddsPath(hands));
+        OddsMemo memo;
         state.ResumeTiming();
-        SaveLedgerCsv(OddsCsv(record), path);
+        SaveLedgerCsv(OddsCsv(RecordOddsCount(record, memo).Take(memo)), OddsPath(hands));
+    }
+    state.counters["hands"] = hands;
+}
+
+void BM_OddsExportAfterTheShoeWindow(benchmark::State& state) {
+    const int hands = int(state.range(0));
+    const GameRecord& record = RecordWithCards(hands);
+    OddsMemo memo;
+    RecordOddsCount(record, memo).Take(memo);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(OddsPath(hands));
+        state.ResumeTiming();
+        SaveLedgerCsv(OddsCsv(RecordOddsCount(record, memo).Take(memo)), OddsPath(hands));
     }
     state.counters["hands"] = hands;
 }
 BENCHMARK(BM_SaveRecordFileWithCards)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OddsExportWithCards)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OddsExportAfterTheShoeWindow)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The longest record the old reader could load back, and a very long one.
 BENCHMARK(BM_SaveRecordFile)->Arg(2047)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

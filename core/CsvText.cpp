@@ -3,6 +3,8 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <string_view>
 
 #include "RecordOdds.h"
 
@@ -85,10 +87,14 @@ QByteArray ShoeCsv(const GameRecord& record) {
     return out;
 }
 
-void AppendChance(QByteArray& out, std::uint64_t count, std::uint64_t total) {
+namespace {
+
+// Writes the chance at `at` and returns where it ends: at most 2 + 17 + 12
+// characters, for the smallest chance a count can give is above 10^-17.
+char* WriteChance(char* at, std::uint64_t count, std::uint64_t total) {
     if (count == 0 || count == total) {
-        out += count == 0 ? '0' : '1';
-        return;
+        *at++ = count == 0 ? '0' : '1';
+        return at;
     }
     // the zeros after the point: the count times ten to their number is
     // the first place at which a tenth of it reaches the total
@@ -107,20 +113,29 @@ void AppendChance(QByteArray& out, std::uint64_t count, std::uint64_t total) {
     std::uint64_t rounded = (digits + 5) / 10;
     if (rounded == kTwelveDigits) {  // all nines carry into one more place
         if (zeros == 0) {            // rounded to one, yet not certain
-            out += "1.00000000000";
-            return;
+            constexpr std::string_view kOne = "1.00000000000";
+            return std::copy(kOne.begin(), kOne.end(), at);
         }
         --zeros;
         rounded /= 10;
     }
-    char text[12];
-    for (int place = 11; place >= 0; --place, rounded /= 10) text[place] = char('0' + rounded % 10);
-    out += "0.";
-    out.append(zeros, '0');
-    out.append(text, 12);
+    *at++ = '0';
+    *at++ = '.';
+    at = std::fill_n(at, zeros, '0');
+    for (int place = 11; place >= 0; --place, rounded /= 10) at[place] = char('0' + rounded % 10);
+    return at + 12;
 }
 
-QByteArray OddsCsv(const GameRecord& record) {
+char* WriteNumber(char* at, int number) { return std::to_chars(at, at + 11, number).ptr; }
+
+}  // namespace
+
+void AppendChance(QByteArray& out, std::uint64_t count, std::uint64_t total) {
+    char text[32];
+    out.append(text, WriteChance(text, count, total) - text);
+}
+
+QByteArray OddsCsv(const std::vector<HandOdds>& hands) {
     QByteArray out("\xEF\xBB\xBF");
     const std::array<QString, 9> header = {
         QStringLiteral("局"),      QStringLiteral("牌靴"),    QStringLiteral("剩餘"),
@@ -130,23 +145,28 @@ QByteArray OddsCsv(const GameRecord& record) {
     const std::array<QByteArray, 3> labels = {OutcomeLabel(kBankerCode).toUtf8(),
                                               OutcomeLabel(kPlayerCode).toUtf8(),
                                               OutcomeLabel(kTieCode).toUtf8()};
-    const std::vector<HandOdds> hands = OddsBeforeHandsWithCards(record);
-    out.reserve(out.size() + qsizetype(hands.size()) * 100);
+    // a line at a time in a buffer of its own: three numbers, five chances,
+    // a label of a few bytes, the separators
+    char line[3 * 11 + 5 * 32 + 16 + 16];
+    out.reserve(out.size() + qsizetype(hands.size()) * 90);
     for (const HandOdds& hand : hands) {
         const ShoeOdds& odds = hand.odds;
-        out += QByteArray::number(hand.hand + 1);
-        out += ',';
-        out += QByteArray::number(hand.shoe);
-        out += ',';
-        out += QByteArray::number(odds.cardsLeft);
+        char* at = WriteNumber(line, hand.hand + 1);
+        *at++ = ',';
+        at = WriteNumber(at, hand.shoe);
+        *at++ = ',';
+        at = WriteNumber(at, odds.cardsLeft);
         for (const std::uint64_t chance :
              {odds.banker, odds.player, odds.tie, odds.bankerPair, odds.playerPair}) {
-            out += ',';
-            if (odds.state == ShoeOdds::State::Counted) AppendChance(out, chance, odds.total);
+            *at++ = ',';
+            if (odds.state == ShoeOdds::State::Counted) at = WriteChance(at, chance, odds.total);
         }
-        out += ',';
-        out += labels[std::size_t(OutcomeOf(record.MainRoad[std::size_t(hand.hand)]))];
-        out += "\r\n";
+        *at++ = ',';
+        const QByteArray& label = labels[std::size_t(hand.outcome)];
+        at = std::copy(label.begin(), label.end(), at);
+        *at++ = '\r';
+        *at++ = '\n';
+        out.append(line, at - line);
     }
     return out;
 }

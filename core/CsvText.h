@@ -2,9 +2,11 @@
 
 #include <QByteArray>
 #include <cstdint>
+#include <vector>
 
 #include "GameRecord.h"
 #include "LedgerRows.h"
+#include "RecordOdds.h"
 
 namespace drevanto {
 
@@ -22,7 +24,7 @@ QByteArray LedgerCsv(const LedgerRow& headers, const LedgerRows& rows);
 // hand without cards), the outcome's label, and 1 or 0 for each mark.
 QByteArray ShoeCsv(const GameRecord& record);
 
-// The exact odds before each hand with cards (RecordOdds.h), in the same
+// The exact odds before each hand with cards (RecordOddsCount), in the same
 // form: the header "局,牌靴,剩餘,莊,閒,和,莊對,閒對,開出", then a line per
 // hand: its number, its shoe's number, the cards left before it, the chances
 // of a Banker, Player and Tie outcome, of a Banker and a Player pair, and
@@ -31,7 +33,7 @@ QByteArray ShoeCsv(const GameRecord& record);
 // its digits to 12 significant ones, the last rounded half up (a chance
 // that rounds up to one is "1.00000000000"); with too few
 // cards for a hand its fields are empty.
-QByteArray OddsCsv(const GameRecord& record);
+QByteArray OddsCsv(const std::vector<HandOdds>& hands);
 
 // A chance as OddsCsv writes it: count / total, 0 <= count <= total.
 void AppendChance(QByteArray& out, std::uint64_t count, std::uint64_t total);

@@ -18,27 +18,10 @@ void Add(RankCounts& counts, const HandCards& cards, int sign) {
     for (std::size_t i = 0; i < cards.count; ++i) counts[cards.ranks[i]] += sign;
 }
 
-// Counts each distinct composition once, the work shared among threads.
-std::vector<ShoeOdds> CountAll(const std::vector<RankCounts>& compositions) {
-    std::vector<ShoeOdds> odds(compositions.size());
-    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
-                                                        std::max<std::size_t>(1, odds.size() / 64));
-    const auto work = [&](std::size_t first) {
-        for (std::size_t i = first; i < odds.size(); i += threads) odds[i] = CountShoeOdds(compositions[i]);
-    };
-    std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work, t);
-    work(0);
-    for (std::thread& helper : helpers) helper.join();
-    return odds;
-}
-
-}  // namespace
-
-std::vector<HandOdds> OddsBeforeHandsWithCards(const GameRecord& record) {
-    std::vector<HandOdds> result;
+// The cards left before each hand with cards, in the record's order.
+std::vector<RankCounts> CardsLeftBefore(const GameRecord& record, std::vector<HandOdds>& hands) {
     std::vector<RankCounts> before;
-    result.reserve(record.Cards.size());
+    hands.reserve(record.Cards.size());
     before.reserve(record.Cards.size());
     const int current = record.ShoeNumber();
     for (std::size_t first = 0; first < record.Cards.size();) {
@@ -56,21 +39,69 @@ std::vector<HandOdds> OddsBeforeHandsWithCards(const GameRecord& record) {
             counts.fill(DecksHolding(dealt, record.CurrentShoe.Decks()) * Shoe::kRankPerDeck);
         }
         for (std::size_t i = first; i < end; ++i) {
-            result.push_back({record.Cards[i].hand, shoe, {}});
+            const int hand = record.Cards[i].hand;
+            hands.push_back({hand, shoe, OutcomeOf(record.MainRoad[std::size_t(hand)]), {}});
             before.push_back(counts);
             Add(counts, record.Cards[i], -1);
         }
         first = end;
     }
-    // each distinct composition once
-    std::vector<RankCounts> distinct = before;
-    std::sort(distinct.begin(), distinct.end());
-    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-    const std::vector<ShoeOdds> odds = CountAll(distinct);
-    for (std::size_t i = 0; i < result.size(); ++i)
-        result[i].odds = odds[std::size_t(std::lower_bound(distinct.begin(), distinct.end(), before[i]) -
-                                          distinct.begin())];
-    return result;
+    return before;
+}
+
+}  // namespace
+
+RecordOddsCount::RecordOddsCount(const GameRecord& record, const OddsMemo& memo) {
+    const std::vector<RankCounts> before = CardsLeftBefore(record, hands_);
+    countFrom_.assign(before.size(), kFound);
+    std::vector<std::size_t> unknown;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (const ShoeOdds* odds = memo.Find(before[i]))
+            hands_[i].odds = *odds;
+        else
+            unknown.push_back(i);
+    }
+    // each distinct composition once: the same cards left recur in every
+    // full shoe that starts with a hand with cards
+    missing_.reserve(unknown.size());
+    for (const std::size_t i : unknown) missing_.push_back(before[i]);
+    std::sort(missing_.begin(), missing_.end());
+    missing_.erase(std::unique(missing_.begin(), missing_.end()), missing_.end());
+    for (const std::size_t i : unknown)
+        countFrom_[i] =
+            std::size_t(std::lower_bound(missing_.begin(), missing_.end(), before[i]) - missing_.begin());
+    Start();
+}
+
+// A worker for each core, up to one for each 64 compositions, each taking
+// every threads-th one.
+void RecordOddsCount::Start() {
+    counted_.resize(missing_.size());
+    if (missing_.empty()) return;
+    const std::size_t threads =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, (missing_.size() + 63) / 64);
+    for (std::size_t first = 0; first < threads; ++first)
+        workers_.push_back(std::async(std::launch::async, [this, first, threads] {
+            for (std::size_t i = first; i < missing_.size() && !stop_.load(std::memory_order_relaxed);
+                 i += threads)
+                counted_[i] = CountShoeOdds(missing_[i]);
+        }));
+}
+
+RecordOddsCount::~RecordOddsCount() {
+    stop_ = true;
+    for (std::future<void>& worker : workers_)
+        if (worker.valid()) worker.wait();
+}
+
+std::vector<HandOdds> RecordOddsCount::Take(OddsMemo& memo) {
+    // a count refused (a composition no shoe holds) is raised here
+    for (std::future<void>& worker : workers_) worker.get();
+    workers_.clear();
+    for (std::size_t i = 0; i < missing_.size(); ++i) memo.Keep(missing_[i], counted_[i]);
+    for (std::size_t i = 0; i < hands_.size(); ++i)
+        if (countFrom_[i] != kFound) hands_[i].odds = counted_[countFrom_[i]];
+    return std::move(hands_);
 }
 
 }  // namespace drevanto

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <atomic>
+#include <future>
 #include <vector>
 
 #include "GameRecord.h"
+#include "OddsMemo.h"
 #include "ShoeOdds.h"
 
 namespace drevanto {
@@ -20,15 +23,45 @@ namespace drevanto {
 //   shoe now dealt from (the record keeps no other count), or, when its
 //   hands show more cards of a rank than that, the fewest decks that hold
 //   them; its burned cards are not kept, and not counted.
-// - The same cards left are counted once however often they recur (every
-//   full shoe that starts with a hand with cards), and the counts are shared
-//   among the machine's cores: pure work on copies, nothing else touched.
 struct HandOdds {
     int hand = 0;  // 0 for the record's first hand
     int shoe = 0;
+    Outcome outcome = Outcome::Banker;
     ShoeOdds odds;
 };
 
-std::vector<HandOdds> OddsBeforeHandsWithCards(const GameRecord& record);
+// Works out the odds before each hand with cards of a record, the counting
+// begun the moment it is made, so that it goes on while the caller does
+// something else (the export asks where to write meanwhile):
+// - what the memo holds is taken from it; each other distinct composition is
+//   counted once, the work shared among the machine's cores: pure work on
+//   copies, nothing else touched;
+// - Take waits for the counts, keeps them in the memo and gives each hand's
+//   odds in the record's order;
+// - dropped untaken, it stops the counting, waiting only for the counts
+//   under way.
+class RecordOddsCount {
+public:
+    RecordOddsCount(const GameRecord& record, const OddsMemo& memo);
+    ~RecordOddsCount();
+    RecordOddsCount(const RecordOddsCount&) = delete;
+    RecordOddsCount& operator=(const RecordOddsCount&) = delete;
+
+    std::vector<HandOdds> Take(OddsMemo& memo);
+
+private:
+    void Start();
+
+    std::vector<HandOdds> hands_;
+    // For each hand the composition it is counted from, as an index into
+    // missing_, or kFound when the memo had it.
+    std::vector<std::size_t> countFrom_;
+    std::vector<RankCounts> missing_;
+    std::vector<ShoeOdds> counted_;
+    std::atomic<bool> stop_{false};
+    std::vector<std::future<void>> workers_;
+
+    static constexpr std::size_t kFound = std::size_t(-1);
+};
 
 }  // namespace drevanto

@@ -48,6 +48,8 @@ struct ShoeOdds {
     // shoe can deal.
     std::uint64_t casesVisited = 0;
 
+    bool operator==(const ShoeOdds&) const = default;
+
     // Fewest cards a hand may need.
     static constexpr int kCardsForAHand = 6;
 };

@@ -13,6 +13,7 @@
 #include "GameSession.h"
 #include "HandEntry.h"
 #include "NextHandOdds.h"
+#include "OddsMemo.h"
 #include "Outcome.h"
 #include "Shoe.h"
 
@@ -57,8 +58,9 @@ void ShowWorth(QLabel* label, const std::optional<ExactFraction>& worth) {
 
 }  // namespace
 
-ShoeWindow::ShoeWindow(const GameSession& game, const HandEntry& entry, int decks, QWidget* parent)
-    : QWidget(parent, Qt::Window), game_(game), entry_(entry) {
+ShoeWindow::ShoeWindow(const GameSession& game, const HandEntry& entry, OddsMemo& memo, int decks,
+                       QWidget* parent)
+    : QWidget(parent, Qt::Window), game_(game), entry_(entry), memo_(memo) {
     setObjectName(QStringLiteral("ShoeWindow"));
     setWindowTitle(QStringLiteral("牌靴"));
 
@@ -218,7 +220,7 @@ QLayout* ShoeWindow::BuildOdds() {
 void ShoeWindow::ShowOdds() {
     const RankCounts& left = game_.CurrentShoe().LeftByRank();
     if (countedFrom_ != left) {
-        odds_ = CountShoeOdds(left);
+        odds_ = memo_.Odds(left);
         countedFrom_ = left;
     }
     const bool counted = odds_.state == ShoeOdds::State::Counted;

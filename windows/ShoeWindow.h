@@ -19,6 +19,7 @@ namespace drevanto {
 
 class GameSession;
 class HandEntry;
+class OddsMemo;
 
 // The shoe (牌靴) as a window of its own beside the main window: the cards of
 // the hand being dealt, entered in dealing order by key (A or 1, 2 to 9, 0 or
@@ -38,7 +39,9 @@ class HandEntry;
 class ShoeWindow : public QWidget {
     Q_OBJECT
 public:
-    ShoeWindow(const GameSession& game, const HandEntry& entry, int decks, QWidget* parent = nullptr);
+    // Its counts are made through the memo, which keeps them for others.
+    ShoeWindow(const GameSession& game, const HandEntry& entry, OddsMemo& memo, int decks,
+               QWidget* parent = nullptr);
 
     // The mark toggles, one button each (the main window's commands, so that
     // their shortcuts work in both windows).
@@ -96,6 +99,7 @@ private:
 
     const GameSession& game_;
     const HandEntry& entry_;
+    OddsMemo& memo_;
     QWidget* marks_;
     // The cards the odds were counted from, and the odds.
     std::optional<RankCounts> countedFrom_;

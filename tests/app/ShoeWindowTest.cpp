@@ -13,6 +13,7 @@
 #include "GameViews.h"
 #include "MainFormFixture.h"
 #include "NextHandOdds.h"
+#include "RecordOdds.h"
 #include "SettingsFile.h"
 #include "ShoeWindow.h"
 
@@ -48,6 +49,11 @@ QString ChancesOf(const Shoe& shoe) {
     const ShoeOdds odds = CountShoeOdds(shoe.LeftByRank());
     return PercentText(odds.banker, odds.total) + u' ' + PercentText(odds.player, odds.total) + u' ' +
            PercentText(odds.tie, odds.total);
+}
+
+QByteArray OddsCsvOf(const GameRecord& record) {
+    OddsMemo memo;
+    return OddsCsv(RecordOddsCount(record, memo).Take(memo));
 }
 
 QString ChancesShown(const ShoeWindow* shoe) {
@@ -257,7 +263,7 @@ TEST_F(ShoeWindowTest, TheShoeWindowsMenuExportsTheHandsAsDealt) {
 }
 
 // The odds before each hand with cards, through the same checked write; the
-// hand recorded without cards has no line.
+// hand recorded without cards has no line. A dialog cancelled writes nothing.
 TEST_F(ShoeWindowTest, TheShoeWindowsMenuExportsTheOddsBeforeEachHand) {
     ShoeWindow* shoe = OpenShoe();
     Hand('B');
@@ -266,13 +272,16 @@ TEST_F(ShoeWindowTest, TheShoeWindowsMenuExportsTheOddsBeforeEachHand) {
     QAction* exportOdds = shoe->findChild<QAction*>(QStringLiteral("ActionExportOdds"));
     ASSERT_NE(exportOdds, nullptr);
     EXPECT_EQ(exportOdds->text(), QStringLiteral("匯出機率(&O)…"));
+    // the dialog cancelled: the counts begun are dropped, nothing is written
+    exportOdds->trigger();
+    EXPECT_FALSE(QFile::exists(PathIn("odds.csv")));
     fileDialogs.csvPath = PathIn("odds.csv");
     exportOdds->trigger();
     QFile file(PathIn("odds.csv"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), OddsCsv(form->Session().Record()));
-    EXPECT_TRUE(OddsCsv(form->Session().Record()).endsWith(QStringLiteral(",閒\r\n").toUtf8()));
-    EXPECT_EQ(OddsCsv(form->Session().Record()).count("\r\n"), 2);
+    EXPECT_EQ(file.readAll(), OddsCsvOf(form->Session().Record()));
+    EXPECT_TRUE(OddsCsvOf(form->Session().Record()).endsWith(QStringLiteral(",閒\r\n").toUtf8()));
+    EXPECT_EQ(OddsCsvOf(form->Session().Record()).count("\r\n"), 2);
 }
 
 // The pair dots of a small game: a Banker pair at the bead's upper left, a

@@ -7,6 +7,7 @@
 
 #include "CsvText.h"
 #include "GameSession.h"
+#include "RecordOdds.h"
 
 namespace drevanto {
 namespace {
@@ -71,6 +72,11 @@ TEST(LedgerCsvTest, CommaSeparatorLedgerKeepsTenFieldsPerLine) {
               QByteArray("1,1,\"0,95\",1,0,0,莊,\"0,05\",\"0,05\",1\r"));
 }
 
+QByteArray OddsCsvOf(const GameRecord& record) {
+    OddsMemo memo;
+    return OddsCsv(RecordOddsCount(record, memo).Take(memo));
+}
+
 std::vector<Rank> CardsOf(const char* keys) {
     std::vector<Rank> cards;
     for (const char* key = keys; *key != 0; ++key) cards.push_back(*RankFromKey(*key));
@@ -91,7 +97,7 @@ TEST(OddsCsvTest, ASmallGameByteForByte) {
     game.RecordHand('P', {}, u'.', {0, CardsOf("9KTJ")});
     game.RecordHand('B', {}, u'.');
     game.RecordHand('B', {}, u'.', {0, CardsOf("QKQ9")});
-    EXPECT_EQ(OddsCsv(game.Record()),
+    EXPECT_EQ(OddsCsvOf(game.Record()),
               QByteArray("\xEF\xBB\xBF") +
                   QStringLiteral("局,牌靴,剩餘,莊,閒,和,莊對,閒對,開出\r\n"
                                  "1,1,52,0.459624155172,0.446760430304,0.0936154145237,0.0588235294118,"
@@ -111,7 +117,7 @@ TEST(OddsCsvTest, AnEarlierShoeHoldsAtLeastItsHandsCards) {
     game.RecordHand('T', {}, u'.', {0, CardsOf("KKKKKK")});
     game.NewShoe(1);
     game.RecordHand('P', {}, u'.', {0, CardsOf("9K9Q")});
-    const QList<QByteArray> lines = OddsCsv(game.Record()).split('\n');
+    const QList<QByteArray> lines = OddsCsvOf(game.Record()).split('\n');
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[1].startsWith("1,1,104,")) << lines[1].constData();
     // the shoe now dealt from: one deck

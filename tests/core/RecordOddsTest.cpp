@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+#include "DealtHand.h"
+#include "GameSession.h"
+#include "OddsMemo.h"
+#include "RecordOdds.h"
+
+namespace drevanto {
+namespace {
+
+std::vector<Rank> CardsOf(const char* keys) {
+    std::vector<Rank> cards;
+    for (const char* key = keys; *key != 0; ++key) cards.push_back(*RankFromKey(*key));
+    return cards;
+}
+
+RankCounts Full(int decks) {
+    RankCounts counts;
+    counts.fill(decks * Shoe::kRankPerDeck);
+    return counts;
+}
+
+RankCounts Less(RankCounts counts, const char* keys) {
+    for (const Rank card : CardsOf(keys)) --counts[RankIndex(card)];
+    return counts;
+}
+
+// Two 1-deck shoes, each begun by the same hand: the shoe dealt out before
+// and the shoe now dealt from both start full, so three hands need two counts.
+GameRecord TwoShoesBegunAlike() {
+    GameSession game;
+    if (!game.ChangeDecks(1)) throw std::logic_error("decks");
+    game.RecordHand('P', {}, u'.', {0, CardsOf("9K9Q")});
+    game.NewShoe(1);
+    game.RecordHand('P', {}, u'.', {0, CardsOf("9K9Q")});
+    game.RecordHand('B', {}, u'.', {0, CardsOf("QKQ9")});
+    return game.Snapshot();
+}
+
+// Counts no shoe gives, to tell a count found in the memo from one made.
+ShoeOdds Marked(std::uint64_t banker) {
+    ShoeOdds odds;
+    odds.state = ShoeOdds::State::Counted;
+    odds.banker = banker;
+    odds.total = 1000;
+    return odds;
+}
+
+TEST(RecordOddsCountTest, EachCompositionTheMemoLacksIsCountedOnceAndKept) {
+    OddsMemo memo;
+    const std::vector<HandOdds> hands = RecordOddsCount(TwoShoesBegunAlike(), memo).Take(memo);
+    ASSERT_EQ(hands.size(), 3u);
+    const ShoeOdds full = CountShoeOdds(Full(1));
+    const ShoeOdds afterOne = CountShoeOdds(Less(Full(1), "9K9Q"));
+    EXPECT_EQ(hands[0].odds, full);
+    EXPECT_EQ(hands[1].odds, full);
+    EXPECT_EQ(hands[2].odds, afterOne);
+    EXPECT_EQ((std::vector<int>{hands[0].hand, hands[1].hand, hands[2].hand}), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ((std::vector<int>{hands[0].shoe, hands[1].shoe, hands[2].shoe}), (std::vector<int>{1, 2, 2}));
+    EXPECT_EQ(hands[2].outcome, Outcome::Banker);
+    EXPECT_EQ(memo.Size(), 2u);
+    ASSERT_NE(memo.Find(Full(1)), nullptr);
+    EXPECT_EQ(*memo.Find(Full(1)), full);
+}
+
+TEST(RecordOddsCountTest, WhatTheMemoHoldsIsTakenFromItAndNotCountedAgain) {
+    OddsMemo memo;
+    memo.Keep(Full(1), Marked(7));
+    const std::vector<HandOdds> hands = RecordOddsCount(TwoShoesBegunAlike(), memo).Take(memo);
+    ASSERT_EQ(hands.size(), 3u);
+    EXPECT_EQ(hands[0].odds, Marked(7));
+    EXPECT_EQ(hands[1].odds, Marked(7));
+    EXPECT_EQ(hands[2].odds, CountShoeOdds(Less(Full(1), "9K9Q")));
+}
+
+// A count of a long record dropped before it is taken (the export's dialog
+// cancelled) stops its workers and keeps nothing.
+TEST(RecordOddsCountTest, DroppedUntakenItStopsAndKeepsNothing) {
+    GameSession game;
+    std::mt19937 random(3);
+    for (int i = 0; i < 3000; ++i) {
+        if (game.CurrentShoe().TotalLeft() < 52) game.NewShoe(8);
+        Shoe shoe = game.CurrentShoe();
+        DealtHand dealt;
+        while (!dealt.IsComplete()) {
+            Rank card = RankAt(int(random() % kRankCount));
+            while (shoe.Left(card) == 0) card = RankAt((RankIndex(card) + 1) % kRankCount);
+            shoe.Take(card);
+            dealt.Deal(card);
+        }
+        game.RecordHand(dealt.Outcome(), {}, u'.', {0, dealt.Cards()});
+    }
+    OddsMemo memo;
+    { RecordOddsCount dropped(game.Record(), memo); }
+    EXPECT_EQ(memo.Size(), 0u);
+}
+
+TEST(OddsMemoTest, ACountIsMadeOnceAndFoundAfter) {
+    OddsMemo memo;
+    const RankCounts left = Less(Full(8), "9K9Q");
+    EXPECT_EQ(memo.Find(left), nullptr);
+    EXPECT_EQ(memo.Odds(left), CountShoeOdds(left));
+    memo.Keep(left, Marked(3));
+    EXPECT_EQ(memo.Odds(left), Marked(3));
+    EXPECT_EQ(memo.Size(), 1u);
+}
+
+TEST(OddsMemoTest, ARefusedCountKeepsNothing) {
+    OddsMemo memo;
+    RankCounts tooMany = Full(8);
+    tooMany[0] += 1;
+    EXPECT_THROW(memo.Odds(tooMany), std::invalid_argument);
+    EXPECT_EQ(memo.Size(), 0u);
+}
+
+// Full, it forgets every count before it keeps a new one; a count it holds
+// is kept again in place.
+TEST(OddsMemoTest, FullItBeginsAgain) {
+    OddsMemo memo;
+    const auto composition = [](std::size_t i) {
+        RankCounts counts{};
+        for (std::size_t r = 0; r < 4; ++r) counts[r] = int((i >> (5 * r)) & 31);
+        return counts;
+    };
+    for (std::size_t i = 0; i < OddsMemo::kMostKept; ++i) memo.Keep(composition(i), Marked(i));
+    EXPECT_EQ(memo.Size(), OddsMemo::kMostKept);
+    memo.Keep(composition(5), Marked(1));
+    EXPECT_EQ(memo.Size(), OddsMemo::kMostKept);
+    memo.Keep(composition(OddsMemo::kMostKept), Marked(2));
+    EXPECT_EQ(memo.Size(), 1u);
+    EXPECT_EQ(memo.Find(composition(5)), nullptr);
+}
+
+}  // namespace
+}  // namespace drevanto
