@@ -29,8 +29,6 @@ public:
     const ShoeOdds* Find(const RankCounts& left) const;
     void Keep(const RankCounts& left, const ShoeOdds& odds);
 
-    std::size_t Size() const { return size_; }
-
 private:
     // The cards left by rank, nine bits each (no shoe holds 512 of a rank),
     // seven ranks in the first word and six in the second; the first word's

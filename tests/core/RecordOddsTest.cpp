@@ -62,9 +62,10 @@ TEST(RecordOddsCountTest, EachCompositionTheMemoLacksIsCountedOnceAndKept) {
     EXPECT_EQ((std::vector<int>{hands[0].hand, hands[1].hand, hands[2].hand}), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ((std::vector<int>{hands[0].shoe, hands[1].shoe, hands[2].shoe}), (std::vector<int>{1, 2, 2}));
     EXPECT_EQ(hands[2].outcome, Outcome::Banker);
-    EXPECT_EQ(memo.Size(), 2u);
     ASSERT_NE(memo.Find(Full(1)), nullptr);
     EXPECT_EQ(*memo.Find(Full(1)), full);
+    ASSERT_NE(memo.Find(Less(Full(1), "9K9Q")), nullptr);
+    EXPECT_EQ(*memo.Find(Less(Full(1), "9K9Q")), afterOne);
 }
 
 TEST(RecordOddsCountTest, WhatTheMemoHoldsIsTakenFromItAndNotCountedAgain) {
@@ -96,7 +97,7 @@ TEST(RecordOddsCountTest, DroppedUntakenItStopsAndKeepsNothing) {
     }
     OddsMemo memo;
     { RecordOddsCount dropped(game.Record(), memo); }
-    EXPECT_EQ(memo.Size(), 0u);
+    EXPECT_EQ(memo.Find(Full(8)), nullptr);
 }
 
 TEST(OddsMemoTest, ACountIsMadeOnceAndFoundAfter) {
@@ -106,7 +107,26 @@ TEST(OddsMemoTest, ACountIsMadeOnceAndFoundAfter) {
     EXPECT_EQ(memo.Odds(left), CountShoeOdds(left));
     memo.Keep(left, Marked(3));
     EXPECT_EQ(memo.Odds(left), Marked(3));
-    EXPECT_EQ(memo.Size(), 1u);
+}
+
+// Compositions apart in each rank's place of the key, at the ends of its
+// range, each found as its own count.
+TEST(OddsMemoTest, EveryRankTellsCompositionsApart) {
+    std::vector<RankCounts> compositions = {Full(8), Full(1), RankCounts{}};
+    for (int rank = 0; rank < kRankCount; ++rank) {
+        RankCounts one = Full(1);
+        --one[std::size_t(rank)];
+        compositions.push_back(one);
+        RankCounts all{};
+        all[std::size_t(rank)] = Shoe::kMostCards;
+        compositions.push_back(all);
+    }
+    OddsMemo memo;
+    for (const RankCounts& left : compositions) memo.Odds(left);
+    for (const RankCounts& left : compositions) {
+        ASSERT_NE(memo.Find(left), nullptr);
+        EXPECT_EQ(*memo.Find(left), CountShoeOdds(left));
+    }
 }
 
 TEST(OddsMemoTest, ARefusedCountKeepsNothing) {
@@ -114,7 +134,7 @@ TEST(OddsMemoTest, ARefusedCountKeepsNothing) {
     RankCounts tooMany = Full(8);
     tooMany[0] += 1;
     EXPECT_THROW(memo.Odds(tooMany), std::invalid_argument);
-    EXPECT_EQ(memo.Size(), 0u);
+    EXPECT_EQ(memo.Find(tooMany), nullptr);
 }
 
 // Full, it forgets every count before it keeps a new one; a count it holds
@@ -127,12 +147,16 @@ TEST(OddsMemoTest, FullItBeginsAgain) {
         return counts;
     };
     for (std::size_t i = 0; i < OddsMemo::kMostKept; ++i) memo.Keep(composition(i), Marked(i));
-    EXPECT_EQ(memo.Size(), OddsMemo::kMostKept);
     memo.Keep(composition(5), Marked(1));
-    EXPECT_EQ(memo.Size(), OddsMemo::kMostKept);
+    for (const std::size_t i : {std::size_t(0), std::size_t(5), OddsMemo::kMostKept - 1}) {
+        ASSERT_NE(memo.Find(composition(i)), nullptr) << i;
+        EXPECT_EQ(*memo.Find(composition(i)), Marked(i == 5 ? 1 : i)) << i;
+    }
     memo.Keep(composition(OddsMemo::kMostKept), Marked(2));
-    EXPECT_EQ(memo.Size(), 1u);
+    EXPECT_EQ(memo.Find(composition(0)), nullptr);
     EXPECT_EQ(memo.Find(composition(5)), nullptr);
+    ASSERT_NE(memo.Find(composition(OddsMemo::kMostKept)), nullptr);
+    EXPECT_EQ(*memo.Find(composition(OddsMemo::kMostKept)), Marked(2));
 }
 
 }  // namespace
