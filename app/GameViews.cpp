@@ -218,7 +218,7 @@ void GameViews::AddShoeExport(QWidget* window) {
 void GameViews::AddOddsExport(QWidget* window) {
     AddExport(window, QStringLiteral("匯出機率(&O)…"), QStringLiteral("ActionExportOdds"), [this] {
         auto count = std::make_shared<RecordOddsCount>(viewed_.game.Record(), odds_);
-        return CsvMaker([this, count] { return OddsCsv(count->Take(odds_)); });
+        return CsvMaker([this, count] { return OddsCsv(count->Take()); });
     });
 }
 

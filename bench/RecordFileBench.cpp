@@ -47,14 +47,14 @@ Rank Draw(const Shoe& shoe, std::mt19937& random) {
 
 // A repeatable record of hands entered with their cards, dealt at random
 // from 8-deck shoes, a new shoe once fewer than a deck's cards are left.
-const GameRecord& RecordWithCards(int hands) {
-    static std::map<int, GameRecord> records;
-    auto found = records.find(hands);
-    if (found != records.end()) return found->second;
+// Before each hand (so after every change, as the shoe window counts) the
+// shoe's cards left are counted through the memo, if one is given.
+GameRecord DealRecord(int hands, OddsMemo* memo) {
     GameSession game;
     std::mt19937 random{std::uint32_t(hands)};
     for (int i = 0; i < hands; ++i) {
         if (game.CurrentShoe().TotalLeft() < 52) game.NewShoe(8);
+        if (memo != nullptr) memo->Odds(game.CurrentShoe().LeftByRank());
         Shoe shoe = game.CurrentShoe();
         DealtHand dealt;
         while (!dealt.IsComplete()) {
@@ -65,7 +65,14 @@ const GameRecord& RecordWithCards(int hands) {
         const auto stake = [&] { return Money(random() % 5) * 500 * kMoneyScale; };
         game.RecordHand(dealt.Outcome(), Stakes{stake(), stake(), stake()}, u'.', {0, dealt.Cards()});
     }
-    return records.emplace(hands, game.Snapshot()).first->second;
+    return game.Snapshot();
+}
+
+const GameRecord& RecordWithCards(int hands) {
+    static std::map<int, GameRecord> records;
+    auto found = records.find(hands);
+    if (found != records.end()) return found->second;
+    return records.emplace(hands, DealRecord(hands, nullptr)).first->second;
 }
 
 const QTemporaryDir& Folder() {
@@ -277,7 +284,7 @@ void BM_OddsExportWithCards(benchmark::State& state) {
         QFile::remove(OddsPath(hands));
         OddsMemo memo;
         state.ResumeTiming();
-        SaveLedgerCsv(OddsCsv(RecordOddsCount(record, memo).Take(memo)), OddsPath(hands));
+        SaveLedgerCsv(OddsCsv(RecordOddsCount(record, memo).Take()), OddsPath(hands));
     }
     state.counters["hands"] = hands;
 }
@@ -286,12 +293,12 @@ void BM_OddsExportAfterTheShoeWindow(benchmark::State& state) {
     const int hands = int(state.range(0));
     const GameRecord& record = RecordWithCards(hands);
     OddsMemo memo;
-    RecordOddsCount(record, memo).Take(memo);
+    if (DealRecord(hands, &memo) != record) state.SkipWithError("dealt otherwise");
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(OddsPath(hands));
         state.ResumeTiming();
-        SaveLedgerCsv(OddsCsv(RecordOddsCount(record, memo).Take(memo)), OddsPath(hands));
+        SaveLedgerCsv(OddsCsv(RecordOddsCount(record, memo).Take()), OddsPath(hands));
     }
     state.counters["hands"] = hands;
 }

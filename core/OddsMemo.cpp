@@ -49,20 +49,15 @@ const ShoeOdds* OddsMemo::Find(const RankCounts& left) const {
     return slot.key == kEmpty ? nullptr : &slot.odds;
 }
 
-// Counts no shoe can hold are never asked for again, and never kept.
-void OddsMemo::Keep(const RankCounts& left, const ShoeOdds& odds) {
-    if (const std::optional<Key> key = KeyOf(left)) Put(*key, odds);
-}
-
 ShoeOdds& OddsMemo::Put(const Key& key, const ShoeOdds& odds) {
     if (slots_.empty()) slots_.resize(kFirstSlots);
     std::size_t slot = SlotOf(key);
     if (slots_[slot].key == kEmpty) {
-        if (size_ == kMostKept) {
+        if (size_ == mostKept_) {
             slots_.assign(kFirstSlots, Slot{});
             size_ = 0;
         } else if (4 * (size_ + 1) > 3 * slots_.size()) {
-            Grow();
+            Grow(2 * slots_.size());
         }
         slot = SlotOf(key);
         slots_[slot].key = key;
@@ -72,8 +67,8 @@ ShoeOdds& OddsMemo::Put(const Key& key, const ShoeOdds& odds) {
     return slots_[slot].odds;
 }
 
-void OddsMemo::Grow() {
-    std::vector<Slot> old(2 * slots_.size());
+void OddsMemo::Grow(std::size_t slots) {
+    std::vector<Slot> old(slots);
     old.swap(slots_);
     for (const Slot& slot : old)
         if (!(slot.key == kEmpty)) slots_[SlotOf(slot.key)] = slot;

@@ -94,11 +94,10 @@ RecordOddsCount::~RecordOddsCount() {
         if (worker.valid()) worker.wait();
 }
 
-std::vector<HandOdds> RecordOddsCount::Take(OddsMemo& memo) {
+std::vector<HandOdds> RecordOddsCount::Take() {
     // a count refused (a composition no shoe holds) is raised here
     for (std::future<void>& worker : workers_) worker.get();
     workers_.clear();
-    for (std::size_t i = 0; i < missing_.size(); ++i) memo.Keep(missing_[i], counted_[i]);
     for (std::size_t i = 0; i < hands_.size(); ++i)
         if (countFrom_[i] != kFound) hands_[i].odds = counted_[countFrom_[i]];
     return std::move(hands_);

@@ -36,8 +36,10 @@ struct HandOdds {
 // - what the memo holds is taken from it; each other distinct composition is
 //   counted once, the work shared among the machine's cores: pure work on
 //   copies, nothing else touched;
-// - Take waits for the counts, keeps them in the memo and gives each hand's
-//   odds in the record's order;
+// - Take, called once, waits for the counts and gives each hand's odds in
+//   the record's order. It keeps none in the memo: a record just opened
+//   would fill it with counts of shoes long gone, which the shoe window never
+//   asks for, and the export would wait while they were put away;
 // - dropped untaken, it stops the counting, waiting only for the counts
 //   under way.
 class RecordOddsCount {
@@ -47,7 +49,7 @@ public:
     RecordOddsCount(const RecordOddsCount&) = delete;
     RecordOddsCount& operator=(const RecordOddsCount&) = delete;
 
-    std::vector<HandOdds> Take(OddsMemo& memo);
+    std::vector<HandOdds> Take();
 
 private:
     void Start();

@@ -51,10 +51,7 @@ QString ChancesOf(const Shoe& shoe) {
            PercentText(odds.tie, odds.total);
 }
 
-QByteArray OddsCsvOf(const GameRecord& record) {
-    OddsMemo memo;
-    return OddsCsv(RecordOddsCount(record, memo).Take(memo));
-}
+QByteArray OddsCsvOf(const GameRecord& record) { return OddsCsv(RecordOddsCount(record, OddsMemo()).Take()); }
 
 QString ChancesShown(const ShoeWindow* shoe) {
     return shoe->Chance[0]->text() + u' ' + shoe->Chance[1]->text() + u' ' + shoe->Chance[2]->text();

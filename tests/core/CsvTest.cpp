@@ -72,10 +72,7 @@ TEST(LedgerCsvTest, CommaSeparatorLedgerKeepsTenFieldsPerLine) {
               QByteArray("1,1,\"0,95\",1,0,0,莊,\"0,05\",\"0,05\",1\r"));
 }
 
-QByteArray OddsCsvOf(const GameRecord& record) {
-    OddsMemo memo;
-    return OddsCsv(RecordOddsCount(record, memo).Take(memo));
-}
+QByteArray OddsCsvOf(const GameRecord& record) { return OddsCsv(RecordOddsCount(record, OddsMemo()).Take()); }
 
 std::vector<Rank> CardsOf(const char* keys) {
     std::vector<Rank> cards;

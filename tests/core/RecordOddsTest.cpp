@@ -41,18 +41,8 @@ GameRecord TwoShoesBegunAlike() {
     return game.Snapshot();
 }
 
-// Counts no shoe gives, to tell a count found in the memo from one made.
-ShoeOdds Marked(std::uint64_t banker) {
-    ShoeOdds odds;
-    odds.state = ShoeOdds::State::Counted;
-    odds.banker = banker;
-    odds.total = 1000;
-    return odds;
-}
-
 TEST(RecordOddsCountTest, EachCompositionTheMemoLacksIsCountedOnceAndKept) {
-    OddsMemo memo;
-    const std::vector<HandOdds> hands = RecordOddsCount(TwoShoesBegunAlike(), memo).Take(memo);
+    const std::vector<HandOdds> hands = RecordOddsCount(TwoShoesBegunAlike(), OddsMemo()).Take();
     ASSERT_EQ(hands.size(), 3u);
     const ShoeOdds full = CountShoeOdds(Full(1));
     const ShoeOdds afterOne = CountShoeOdds(Less(Full(1), "9K9Q"));
@@ -62,25 +52,22 @@ TEST(RecordOddsCountTest, EachCompositionTheMemoLacksIsCountedOnceAndKept) {
     EXPECT_EQ((std::vector<int>{hands[0].hand, hands[1].hand, hands[2].hand}), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ((std::vector<int>{hands[0].shoe, hands[1].shoe, hands[2].shoe}), (std::vector<int>{1, 2, 2}));
     EXPECT_EQ(hands[2].outcome, Outcome::Banker);
-    ASSERT_NE(memo.Find(Full(1)), nullptr);
-    EXPECT_EQ(*memo.Find(Full(1)), full);
-    ASSERT_NE(memo.Find(Less(Full(1), "9K9Q")), nullptr);
-    EXPECT_EQ(*memo.Find(Less(Full(1), "9K9Q")), afterOne);
 }
 
-TEST(RecordOddsCountTest, WhatTheMemoHoldsIsTakenFromItAndNotCountedAgain) {
+// What the shoe window counted is found, the rest counted: the same odds.
+TEST(RecordOddsCountTest, WhatTheMemoHoldsIsTakenFromIt) {
+    const GameRecord record = TwoShoesBegunAlike();
     OddsMemo memo;
-    memo.Keep(Full(1), Marked(7));
-    const std::vector<HandOdds> hands = RecordOddsCount(TwoShoesBegunAlike(), memo).Take(memo);
-    ASSERT_EQ(hands.size(), 3u);
-    EXPECT_EQ(hands[0].odds, Marked(7));
-    EXPECT_EQ(hands[1].odds, Marked(7));
-    EXPECT_EQ(hands[2].odds, CountShoeOdds(Less(Full(1), "9K9Q")));
+    memo.Odds(Less(Full(1), "9K9Q"));
+    const std::vector<HandOdds> found = RecordOddsCount(record, memo).Take();
+    const std::vector<HandOdds> counted = RecordOddsCount(record, OddsMemo()).Take();
+    ASSERT_EQ(found.size(), counted.size());
+    for (std::size_t i = 0; i < found.size(); ++i) EXPECT_EQ(found[i].odds, counted[i].odds) << i;
 }
 
 // A count of a long record dropped before it is taken (the export's dialog
-// cancelled) stops its workers and keeps nothing.
-TEST(RecordOddsCountTest, DroppedUntakenItStopsAndKeepsNothing) {
+// cancelled) stops its workers and leaves the memo as it was.
+TEST(RecordOddsCountTest, DroppedUntakenItStops) {
     GameSession game;
     std::mt19937 random(3);
     for (int i = 0; i < 3000; ++i) {
@@ -104,9 +91,10 @@ TEST(OddsMemoTest, ACountIsMadeOnceAndFoundAfter) {
     OddsMemo memo;
     const RankCounts left = Less(Full(8), "9K9Q");
     EXPECT_EQ(memo.Find(left), nullptr);
-    EXPECT_EQ(memo.Odds(left), CountShoeOdds(left));
-    memo.Keep(left, Marked(3));
-    EXPECT_EQ(memo.Odds(left), Marked(3));
+    const ShoeOdds& counted = memo.Odds(left);
+    EXPECT_EQ(counted, CountShoeOdds(left));
+    EXPECT_EQ(memo.Find(left), &counted);
+    EXPECT_EQ(&memo.Odds(left), &counted);
 }
 
 // Compositions apart in each rank's place of the key, at the ends of its
@@ -137,26 +125,22 @@ TEST(OddsMemoTest, ARefusedCountKeepsNothing) {
     EXPECT_EQ(memo.Find(tooMany), nullptr);
 }
 
-// Full, it forgets every count before it keeps a new one; a count it holds
-// is kept again in place.
+// Full, it forgets every count before it makes a new one; a count it holds
+// is found as before.
 TEST(OddsMemoTest, FullItBeginsAgain) {
-    OddsMemo memo;
-    const auto composition = [](std::size_t i) {
-        RankCounts counts{};
-        for (std::size_t r = 0; r < 4; ++r) counts[r] = int((i >> (5 * r)) & 31);
+    const auto composition = [](int rank) {
+        RankCounts counts = Full(1);
+        --counts[std::size_t(rank)];
         return counts;
     };
-    for (std::size_t i = 0; i < OddsMemo::kMostKept; ++i) memo.Keep(composition(i), Marked(i));
-    memo.Keep(composition(5), Marked(1));
-    for (const std::size_t i : {std::size_t(0), std::size_t(5), OddsMemo::kMostKept - 1}) {
-        ASSERT_NE(memo.Find(composition(i)), nullptr) << i;
-        EXPECT_EQ(*memo.Find(composition(i)), Marked(i == 5 ? 1 : i)) << i;
-    }
-    memo.Keep(composition(OddsMemo::kMostKept), Marked(2));
-    EXPECT_EQ(memo.Find(composition(0)), nullptr);
-    EXPECT_EQ(memo.Find(composition(5)), nullptr);
-    ASSERT_NE(memo.Find(composition(OddsMemo::kMostKept)), nullptr);
-    EXPECT_EQ(*memo.Find(composition(OddsMemo::kMostKept)), Marked(2));
+    OddsMemo memo(3);
+    for (int i = 0; i < 3; ++i) memo.Odds(composition(i));
+    memo.Odds(composition(1));
+    for (int i = 0; i < 3; ++i) EXPECT_NE(memo.Find(composition(i)), nullptr) << i;
+    memo.Odds(composition(3));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(memo.Find(composition(i)), nullptr) << i;
+    ASSERT_NE(memo.Find(composition(3)), nullptr);
+    EXPECT_EQ(*memo.Find(composition(3)), CountShoeOdds(composition(3)));
 }
 
 }  // namespace
