@@ -87,10 +87,6 @@ QByteArray ShoeCsv(const GameRecord& record) {
     return out;
 }
 
-namespace {
-
-// Writes the chance at `at` and returns where it ends: at most 2 + 17 + 12
-// characters, for the smallest chance a count can give is above 10^-17.
 char* WriteChance(char* at, std::uint64_t count, std::uint64_t total) {
     if (count == 0 || count == total) {
         *at++ = count == 0 ? '0' : '1';
@@ -126,14 +122,11 @@ char* WriteChance(char* at, std::uint64_t count, std::uint64_t total) {
     return at + 12;
 }
 
+namespace {
+
 char* WriteNumber(char* at, int number) { return std::to_chars(at, at + 11, number).ptr; }
 
 }  // namespace
-
-void AppendChance(QByteArray& out, std::uint64_t count, std::uint64_t total) {
-    char text[32];
-    out.append(text, WriteChance(text, count, total) - text);
-}
 
 QByteArray OddsCsv(const std::vector<HandOdds>& hands) {
     QByteArray out("\xEF\xBB\xBF");
@@ -145,9 +138,9 @@ QByteArray OddsCsv(const std::vector<HandOdds>& hands) {
     const std::array<QByteArray, 3> labels = {OutcomeLabel(kBankerCode).toUtf8(),
                                               OutcomeLabel(kPlayerCode).toUtf8(),
                                               OutcomeLabel(kTieCode).toUtf8()};
-    // a line at a time in a buffer of its own: three numbers, five chances,
-    // a label of a few bytes, the separators
-    char line[3 * 11 + 5 * 32 + 16 + 16];
+    // a line at a time in a buffer of its own: three numbers and their
+    // commas, five chances and theirs, a label of a few bytes, CR LF
+    char line[3 * 12 + 5 * (1 + kChanceLength) + 16];
     out.reserve(out.size() + qsizetype(hands.size()) * 90);
     for (const HandOdds& hand : hands) {
         const ShoeOdds& odds = hand.odds;

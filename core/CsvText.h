@@ -35,7 +35,11 @@ QByteArray ShoeCsv(const GameRecord& record);
 // cards for a hand its fields are empty.
 QByteArray OddsCsv(const std::vector<HandOdds>& hands);
 
-// A chance as OddsCsv writes it: count / total, 0 <= count <= total.
-void AppendChance(QByteArray& out, std::uint64_t count, std::uint64_t total);
+// A chance as OddsCsv writes it, count / total with 0 <= count <= total <
+// 2^53 (as every count's total is), written at `at`: returns where it ends.
+// It takes at most kChanceLength characters, for the smallest such chance
+// is above 10^-16.
+inline constexpr int kChanceLength = 2 + 17 + 12;
+char* WriteChance(char* at, std::uint64_t count, std::uint64_t total);
 
 }  // namespace drevanto

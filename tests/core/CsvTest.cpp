@@ -130,9 +130,9 @@ struct ChanceCase {
 class ChanceTextTest : public testing::TestWithParam<ChanceCase> {};
 
 TEST_P(ChanceTextTest, TwelveSignificantDigitsWithAPoint) {
-    QByteArray text;
-    AppendChance(text, GetParam().count, GetParam().total);
-    EXPECT_EQ(text, QByteArray(GetParam().text));
+    char text[kChanceLength];
+    const char* end = WriteChance(text, GetParam().count, GetParam().total);
+    EXPECT_EQ(QByteArray(text, end - text), QByteArray(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Chances, ChanceTextTest,
