@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "CsvText.h"
@@ -135,21 +137,69 @@ TEST_P(ChanceTextTest, TwelveSignificantDigitsWithAPoint) {
     EXPECT_EQ(QByteArray(text, end - text), QByteArray(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Chances, ChanceTextTest,
-                         testing::Values(ChanceCase{"NeverIsZero", 0, 7, "0"},
-                                         ChanceCase{"CertainIsOne", 7, 7, "1"},
-                                         ChanceCase{"AHalfKeepsItsZeros", 1, 2, "0.500000000000"},
-                                         ChanceCase{"BelowHalfTheLastPlaceIsDropped", 1, 3, "0.333333333333"},
-                                         ChanceCase{"HalfTheLastPlaceOrMoreGoesUp", 2, 3, "0.666666666667"},
-                                         ChanceCase{"LeadingZerosAreNotSignificant", 1, 4998398275503360u,
-                                                    "0.000000000000000200064089511"},
-                                         ChanceCase{"NinesCarryIntoOneMorePlace", 9999999999999u,
-                                                    100000000000000u, "0.100000000000"},
-                                         ChanceCase{"NinesThatCarryRoundToOneNotCertainty", 4998398275503359u,
-                                                    4998398275503360u, "1.00000000000"}),
-                         [](const testing::TestParamInfo<ChanceCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Chances, ChanceTextTest,
+    testing::Values(
+        ChanceCase{"NeverIsZero", 0, 7, "0"}, ChanceCase{"CertainIsOne", 7, 7, "1"},
+        ChanceCase{"AHalfKeepsItsZeros", 1, 2, "0.500000000000"},
+        ChanceCase{"BelowHalfTheLastPlaceIsDropped", 1, 3, "0.333333333333"},
+        ChanceCase{"HalfTheLastPlaceOrMoreGoesUp", 2, 3, "0.666666666667"},
+        ChanceCase{"LeadingZerosAreNotSignificant", 1, 4998398275503360u, "0.000000000000000200064089511"},
+        // exact quotients whose estimate in doubles falls just short
+        ChanceCase{"AnExactHalfOfTheLastPlaceGoesUp", 408929, 1024000, "0.399344726563"},
+        ChanceCase{"AnotherExactHalfOfTheLastPlaceGoesUp", 140661, 204800, "0.686821289063"},
+        ChanceCase{"NinesCarryIntoOneMorePlace", 9999999999999u, 100000000000000u, "0.100000000000"},
+        ChanceCase{"NinesThatCarryRoundToOneNotCertainty", 4998398275503359u, 4998398275503360u,
+                   "1.00000000000"}),
+    [](const testing::TestParamInfo<ChanceCase>& info) { return std::string(info.param.name); });
+
+// The chance by long division, a digit at a time: "0." and the zeros, then
+// thirteen significant digits rounded half up to twelve.
+std::string ChanceByLongDivision(std::uint64_t count, std::uint64_t total) {
+    if (count == 0 || count == total) return count == 0 ? "0" : "1";
+    std::string zeros, digits;
+    std::uint64_t rest = count;
+    while (digits.size() < 13) {
+        rest *= 10;
+        const char digit = char('0' + rest / total);
+        rest %= total;
+        if (digits.empty() && digit == '0')
+            zeros += '0';
+        else
+            digits += digit;
+    }
+    const bool up = digits.back() >= '5';
+    digits.pop_back();
+    for (std::size_t i = digits.size(); up && i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            break;
+        }
+        digits[i] = '0';
+        if (i == 0) {  // all nines: one more place
+            if (zeros.empty()) return "1.00000000000";
+            zeros.pop_back();
+            digits = "1" + digits.substr(0, 11);
+        }
+    }
+    return "0." + zeros + digits;
+}
+
+// Random chances of every size a count can give, and the shoes' own totals,
+// as long division writes them.
+TEST(ChanceDigitsTest, AgreeWithLongDivision) {
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t total =
+            i % 2 == 0 ? 4998398275503360u >> (random() % 50) : 1 + random() % ((std::uint64_t(1) << 53) - 1);
+        const std::uint64_t count =
+            i % 3 == 0 ? random() % (total + 1) : random() % (1 + (total >> (random() % 50)));
+        char text[kChanceLength];
+        const char* end = WriteChance(text, count, total);
+        ASSERT_EQ(std::string(text, std::size_t(end - text)), ChanceByLongDivision(count, total))
+            << count << " / " << total;
+    }
+}
 
 }  // namespace
 }  // namespace drevanto
