@@ -118,7 +118,16 @@ char* WriteChance(char* at, std::uint64_t count, std::uint64_t total) {
     *at++ = '0';
     *at++ = '.';
     at = std::fill_n(at, zeros, '0');
-    for (int place = 11; place >= 0; --place, rounded /= 10) at[place] = char('0' + rounded % 10);
+    // two digits at a time, from the last
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    for (int place = 10; place >= 0; place -= 2, rounded /= 100) {
+        const char* pair = kPairs + 2 * (rounded % 100);
+        at[place] = pair[0];
+        at[place + 1] = pair[1];
+    }
     return at + 12;
 }
 
@@ -141,7 +150,7 @@ QByteArray OddsCsv(const std::vector<HandOdds>& hands) {
     // a line at a time in a buffer of its own: three numbers and their
     // commas, five chances and theirs, a label of a few bytes, CR LF
     char line[3 * 12 + 5 * (1 + kChanceLength) + 16];
-    out.reserve(out.size() + qsizetype(hands.size()) * 90);
+    out.reserve(out.size() + qsizetype(hands.size()) * 100);  // most lines are 94 bytes
     for (const HandOdds& hand : hands) {
         const ShoeOdds& odds = hand.odds;
         char* at = WriteNumber(line, hand.hand + 1);
