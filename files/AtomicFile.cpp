@@ -13,8 +13,10 @@
 
 namespace drevanto {
 
-// Writes through the file system's calls, a buffer at a time; the first
-// failure stays, and every later write fails too.
+// Writes through the file system's calls, a buffer at a time, and a piece
+// longer than the buffer straight from where it lies, after what is
+// buffered (copying megabytes into the buffer first costs more than the
+// writing); the first failure stays, and every later write fails too.
 class HandleDevice : public QIODevice {
 public:
     explicit HandleDevice(int handle) : handle_(handle) {
@@ -26,17 +28,7 @@ public:
     int Handle() const { return handle_; }
     bool Failed() const { return failed_; }
     bool Drain() {
-        qsizetype done = 0;
-        while (!failed_ && done < buffer_.size()) {
-            const qint64 n =
-                FileSystem::Current().Write(handle_, buffer_.constData() + done, buffer_.size() - done);
-            if (n <= 0) {
-                failed_ = true;
-                setErrorString(QStringLiteral("write failed"));
-            } else {
-                done += qsizetype(n);
-            }
-        }
+        WriteAll(buffer_.constData(), buffer_.size());
         buffer_.clear();
         return !failed_;
     }
@@ -51,12 +43,30 @@ protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 length) override {
         if (failed_) return -1;
+        if (length >= kBuffer) {
+            if (!Drain() || !WriteAll(data, length)) return -1;
+            return length;
+        }
         buffer_.append(data, qsizetype(length));
         if (buffer_.size() >= kBuffer && !Drain()) return -1;
         return length;
     }
 
 private:
+    bool WriteAll(const char* data, qint64 size) {
+        qint64 done = 0;
+        while (!failed_ && done < size) {
+            const qint64 n = FileSystem::Current().Write(handle_, data + done, size - done);
+            if (n <= 0) {
+                failed_ = true;
+                setErrorString(QStringLiteral("write failed"));
+            } else {
+                done += n;
+            }
+        }
+        return !failed_;
+    }
+
     static constexpr qsizetype kBuffer = 64 * 1024;
     int handle_;
     bool failed_ = false;
