@@ -56,7 +56,9 @@ std::optional<ExactFraction> ExpectationPer100(const ShoeOdds& odds, OddsBet bet
         case OddsBet::BankerPair:
         case OddsBet::PlayerPair: {
             const __int128 pairs = bet == OddsBet::BankerPair ? odds.bankerPair : odds.playerPair;
-            return Reduced(100 * ((kPairPays + 1) * pairs - odds.total), odds.total);
+            // a hand that cannot be dealt hands the stake back
+            const __int128 dealt = odds.total - odds.incomplete;
+            return Reduced(100 * ((kPairPays + 1) * pairs - dealt), odds.total);
         }
     }
     return Reduced(money->numerator, money->denominator * kMoneyScale);

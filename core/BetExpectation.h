@@ -19,6 +19,8 @@ namespace drevanto {
 //   terms with a positive denominator, turned into a double only for
 //   display. Stakes up to kMostStake on each box and counts below 2^53 keep
 //   every sum far inside 128 bits.
+// - At the end of a shoe an ordering that cannot complete a hand deals
+//   nothing: every stake is handed back, and it weighs nil.
 // - With too few cards for a hand there is nothing to expect: no value.
 struct ExactFraction {
     __int128 numerator = 0;

@@ -139,18 +139,19 @@ char* WriteNumber(char* at, int number) { return std::to_chars(at, at + 11, numb
 
 QByteArray OddsCsv(const std::vector<HandOdds>& hands) {
     QByteArray out("\xEF\xBB\xBF");
-    const std::array<QString, 9> header = {
+    const std::array<QString, 10> header = {
         QStringLiteral("局"),      QStringLiteral("牌靴"),    QStringLiteral("剩餘"),
         OutcomeLabel(kBankerCode), OutcomeLabel(kPlayerCode), OutcomeLabel(kTieCode),
-        MarkLabel(kBankerPair),    MarkLabel(kPlayerPair),    QStringLiteral("開出")};
+        MarkLabel(kBankerPair),    MarkLabel(kPlayerPair),    QStringLiteral("開出"),
+        QStringLiteral("無法成局")};
     AppendLine(out, header);
     const std::array<QByteArray, 3> labels = {OutcomeLabel(kBankerCode).toUtf8(),
                                               OutcomeLabel(kPlayerCode).toUtf8(),
                                               OutcomeLabel(kTieCode).toUtf8()};
     // a line at a time in a buffer of its own: three numbers and their
-    // commas, five chances and theirs, a label of a few bytes, CR LF
-    char line[3 * 12 + 5 * (1 + kChanceLength) + 16];
-    out.reserve(out.size() + qsizetype(hands.size()) * 100);  // most lines are 94 bytes
+    // commas, six chances and theirs, a label of a few bytes, CR LF
+    char line[3 * 12 + 6 * (1 + kChanceLength) + 16];
+    out.reserve(out.size() + qsizetype(hands.size()) * 100);  // most lines are 96 bytes
     for (const HandOdds& hand : hands) {
         const ShoeOdds& odds = hand.odds;
         char* at = WriteNumber(line, hand.hand + 1);
@@ -166,6 +167,10 @@ QByteArray OddsCsv(const std::vector<HandOdds>& hands) {
         *at++ = ',';
         const QByteArray& label = labels[std::size_t(hand.outcome)];
         at = std::copy(label.begin(), label.end(), at);
+        // the share of orderings that cannot complete the hand, at the end
+        // of a shoe; 0 before it
+        *at++ = ',';
+        if (odds.state == ShoeOdds::State::Counted) at = WriteChance(at, odds.incomplete, odds.total);
         *at++ = '\r';
         *at++ = '\n';
         out.append(line, at - line);

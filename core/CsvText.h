@@ -25,13 +25,14 @@ QByteArray LedgerCsv(const LedgerRow& headers, const LedgerRows& rows);
 QByteArray ShoeCsv(const GameRecord& record);
 
 // The exact odds before each hand with cards (RecordOddsCount), in the same
-// form: the header "局,牌靴,剩餘,莊,閒,和,莊對,閒對,開出", then a line per
-// hand: its number, its shoe's number, the cards left before it, the chances
-// of a Banker, Player and Tie outcome, of a Banker and a Player pair, and
-// the outcome's label. A chance is written as a decimal with a point,
-// whatever the locale: "0" or "1" when it is certain, otherwise "0." and
-// its digits to 12 significant ones, the last rounded half up (a chance
-// that rounds up to one is "1.00000000000"); with too few
+// form: the header "局,牌靴,剩餘,莊,閒,和,莊對,閒對,開出,無法成局", then a
+// line per hand: its number, its shoe's number, the cards left before it, the
+// chances of a Banker, Player and Tie outcome, of a Banker and a Player pair,
+// the outcome's label, and the chance that the cards left cannot complete a
+// hand (above 0 only at the end of a shoe). A chance is written as a decimal
+// with a point, whatever the locale: "0" or "1" when it is certain,
+// otherwise "0." and its digits to 12 significant ones, the last rounded
+// half up (a chance that rounds up to one is "1.00000000000"); with too few
 // cards for a hand its fields are empty.
 QByteArray OddsCsv(const std::vector<HandOdds>& hands);
 

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <thread>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace drevanto {
 
 namespace {
@@ -51,6 +55,15 @@ std::vector<RankCounts> CardsLeftBefore(const GameRecord& record, std::vector<Ha
 
 }  // namespace
 
+int UsableCores() {
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 RecordOddsCount::RecordOddsCount(const GameRecord& record, const OddsMemo& memo) {
     const std::vector<RankCounts> before = CardsLeftBefore(record, hands_);
     countFrom_.assign(before.size(), kFound);
@@ -73,13 +86,13 @@ RecordOddsCount::RecordOddsCount(const GameRecord& record, const OddsMemo& memo)
     Start();
 }
 
-// A worker for each core, up to one for each 64 compositions, each taking
+// A worker for each core this process may run on, up to one for each 64 compositions, each taking
 // every threads-th one.
 void RecordOddsCount::Start() {
     counted_.resize(missing_.size());
     if (missing_.empty()) return;
     const std::size_t threads =
-        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, (missing_.size() + 63) / 64);
+        std::clamp<std::size_t>(std::size_t(UsableCores()), 1, (missing_.size() + 63) / 64);
     for (std::size_t first = 0; first < threads; ++first)
         workers_.push_back(std::async(std::launch::async, [this, first, threads] {
             for (std::size_t i = first; i < missing_.size() && !stop_.load(std::memory_order_relaxed);

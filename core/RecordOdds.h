@@ -34,7 +34,8 @@ struct HandOdds {
 // begun the moment it is made, so that it goes on while the caller does
 // something else (the export asks where to write meanwhile):
 // - what the memo holds is taken from it; each other distinct composition is
-//   counted once, the work shared among the machine's cores: pure work on
+//   counted once, the work shared among the cores this process may run on
+//   (its CPU affinity, where the system has one): pure work on
 //   copies, nothing else touched;
 // - Take, called once, waits for the counts and gives each hand's odds in
 //   the record's order. It keeps none in the memo: a record just opened
@@ -42,6 +43,10 @@ struct HandOdds {
 //   asks for, and the export would wait while they were put away;
 // - dropped untaken, it stops the counting, waiting only for the counts
 //   under way.
+// The cores this process may run on: its CPU affinity on Linux, elsewhere
+// the machine's; at least one.
+int UsableCores();
+
 class RecordOddsCount {
 public:
     RecordOddsCount(const GameRecord& record, const OddsMemo& memo);

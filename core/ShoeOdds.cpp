@@ -188,6 +188,60 @@ void CountOutcomes(ShoeOdds& odds, const ValueCounts& left) {
     }
 }
 
+// The end of a shoe: every ordering of its few cards (at most 5! = 120),
+// each card told apart, dealt by the rules until the hand ends or the cards
+// run out.
+void CountEndOfShoe(ShoeOdds& odds, const RankCounts& left) {
+    std::array<int, ShoeOdds::kCardsForAHand> order{};  // indices into ranks
+    std::array<int, ShoeOdds::kCardsForAHand> ranks{};
+    int cards = 0;
+    for (int rank = 0; rank < kRankCount; ++rank)
+        for (int k = 0; k < left[std::size_t(rank)]; ++k) ranks[std::size_t(cards++)] = rank;
+    for (int i = 0; i < cards; ++i) order[std::size_t(i)] = i;
+    const auto value = [&](int at) { return PointValue(RankAt(ranks[std::size_t(order[std::size_t(at)])])); };
+    const auto rank = [&](int at) { return ranks[std::size_t(order[std::size_t(at)])]; };
+    do {
+        ++odds.total;
+        ++odds.casesVisited;
+        int player = AddPoints(value(0), value(2));
+        int banker = AddPoints(value(1), value(3));
+        const bool natural = IsNatural(player) || IsNatural(banker);
+        if (!natural) {
+            int next = 4;
+            int third = kPlayerStood;
+            if (PlayerDraws(player)) {
+                if (next == cards) {
+                    ++odds.incomplete;
+                    continue;
+                }
+                third = value(next++);
+                player = AddPoints(player, third);
+            }
+            if (BankerDraws(banker, third)) {
+                if (next == cards) {
+                    ++odds.incomplete;
+                    continue;
+                }
+                banker = AddPoints(banker, value(next));
+            }
+        }
+        odds.natural += natural ? 1 : 0;
+        odds.playerPair += rank(0) == rank(2) ? 1 : 0;
+        odds.bankerPair += rank(1) == rank(3) ? 1 : 0;
+        switch (OutcomeOfTotals(player, banker)) {
+            case 'B':
+                ++odds.banker;
+                break;
+            case 'P':
+                ++odds.player;
+                break;
+            default:
+                ++odds.tie;
+                break;
+        }
+    } while (std::next_permutation(order.begin(), order.begin() + cards));
+}
+
 }  // namespace
 
 ShoeOdds CountShoeOdds(const RankCounts& left) {
@@ -202,7 +256,12 @@ ShoeOdds CountShoeOdds(const RankCounts& left) {
         values[PointValue(RankAt(rank))] += Count(n);
         sameRankPairs += FallingFactorial(Count(n), 2);
     }
-    if (odds.cardsLeft < ShoeOdds::kCardsForAHand) return odds;
+    if (odds.cardsLeft < ShoeOdds::kFewestCardsForAHand) return odds;
+    if (odds.cardsLeft < ShoeOdds::kCardsForAHand) {
+        odds.state = ShoeOdds::State::Counted;
+        CountEndOfShoe(odds, left);
+        return odds;
+    }
     odds.state = ShoeOdds::State::Counted;
     const Count cardsLeft = Count(odds.cardsLeft);
     odds.total = FallingFactorial(cardsLeft, 6);

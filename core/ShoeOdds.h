@@ -26,7 +26,13 @@ namespace drevanto {
 //   each pair count is the sum over ranks of n (n - 1) times the ways the
 //   other four of the six can follow.
 // - A natural is a two-card total of 8 or 9 on either side.
-// - With fewer than 6 cards left no hand can be counted: the result says so
+// - With 4 or 5 cards left the shoe is at its end: every ordering of all the
+//   cards left is counted (each card told apart, so N! of them), and an
+//   ordering whose hand would need a card the shoe no longer has cannot
+//   complete: it is counted in `incomplete` and in no outcome, pair or
+//   natural (no hand is dealt, every stake stays where it is). The total
+//   is N!, so the chances and the incomplete share add up to the whole.
+// - With fewer than 4 cards left no hand can be dealt: the result says so
 //   and every count is 0.
 //
 // Every count is at most the total, and the total is at most 416^6 < 2^53
@@ -43,15 +49,20 @@ struct ShoeOdds {
     std::uint64_t bankerPair = 0;
     std::uint64_t playerPair = 0;
     std::uint64_t natural = 0;
+    // Orderings whose hand cannot be completed from the cards left: only
+    // at the end of a shoe, 0 with six cards or more.
+    std::uint64_t incomplete = 0;
     std::uint64_t total = 0;
     // How many cases the count visited: the multisets of six values the
-    // shoe can deal.
+    // shoe can deal, or at the end of a shoe the orderings of its cards.
     std::uint64_t casesVisited = 0;
 
     bool operator==(const ShoeOdds&) const = default;
 
-    // Fewest cards a hand may need.
+    // Cards that complete every hand whatever comes out.
     static constexpr int kCardsForAHand = 6;
+    // Fewest cards any hand needs: the two cards of each side.
+    static constexpr int kFewestCardsForAHand = 4;
 };
 
 // The odds of the next hand from the cards left by rank.

@@ -233,6 +233,8 @@ void ShoeWindow::ShowOdds() {
     NaturalChance->setText(counted ? PercentText(odds_.natural, odds_.total) : QString());
     QStringList notes;
     if (!counted) notes << QStringLiteral("牌靴剩餘不足一手");
+    if (odds_.incomplete != 0)
+        notes << QStringLiteral("%1 的牌序無法成局").arg(PercentText(odds_.incomplete, odds_.total));
     if (const int unknown = HandsWithoutCardsInShoe(game_.Record()))
         notes << QStringLiteral("本靴有 %1 手未記牌，其牌不計").arg(unknown);
     OddsNote->setText(notes.join(QStringLiteral("；")));

@@ -91,8 +91,9 @@ struct OddsNoteCase {
 
 class ShoeOddsNoteTest : public ShoeWindowTest, public testing::WithParamInterface<OddsNoteCase> {};
 
-// Too few cards for a hand say so and show no figure; hands without cards
-// are named, and leave the odds as they were.
+// Too few cards for a hand say so and show no figure; at the end of a shoe
+// the share of orderings that cannot complete a hand is named; hands without
+// cards are named, and leave the odds as they were.
 TEST_P(ShoeOddsNoteTest, TheNoteSaysWhyTheOddsStandAsTheyDo) {
     const OddsNoteCase& c = GetParam();
     GameRecord record = GameRecordWith(c.hands);
@@ -100,7 +101,7 @@ TEST_P(ShoeOddsNoteTest, TheNoteSaysWhyTheOddsStandAsTheyDo) {
     form->Adopt(record);
     ShoeWindow* shoe = OpenShoe();
     EXPECT_EQ(shoe->OddsNote->text(), QString::fromUtf8(c.note));
-    if (c.shoeHolds != nullptr && std::string(c.shoeHolds).size() < 6) {
+    if (c.shoeHolds != nullptr && std::string(c.shoeHolds).size() < 4) {
         EXPECT_EQ(ChancesShown(shoe), QStringLiteral("  "));
         EXPECT_EQ(shoe->Worth[0]->text(), QString());
     } else {
@@ -112,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
     Notes, ShoeOddsNoteTest,
     testing::Values(OddsNoteCase{"FullShoeHasNoNote", "", nullptr, ""},
                     OddsNoteCase{"HandsWithoutCardsAreNamed", "BPT", nullptr, "本靴有 3 手未記牌，其牌不計"},
-                    OddsNoteCase{"FiveCardsAreTooFewForAHand", "", "A2345", "牌靴剩餘不足一手"},
+                    OddsNoteCase{"ThreeCardsAreTooFewForAHand", "", "A23", "牌靴剩餘不足一手"},
+                    OddsNoteCase{"FourLowCardsCannotCompleteAHand", "", "A2A2", "100.0000% 的牌序無法成局"},
+                    OddsNoteCase{"FourNinesAndAnAceAlwaysComplete", "", "9999A", ""},
                     OddsNoteCase{"BothAtOnce", "B", "KK", "牌靴剩餘不足一手；本靴有 1 手未記牌，其牌不計"}),
     [](const testing::TestParamInfo<OddsNoteCase>& info) { return std::string(info.param.name); });
 
@@ -277,7 +280,7 @@ TEST_F(ShoeWindowTest, TheShoeWindowsMenuExportsTheOddsBeforeEachHand) {
     QFile file(PathIn("odds.csv"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), OddsCsvOf(form->Session().Record()));
-    EXPECT_TRUE(OddsCsvOf(form->Session().Record()).endsWith(QStringLiteral(",閒\r\n").toUtf8()));
+    EXPECT_TRUE(OddsCsvOf(form->Session().Record()).endsWith(QStringLiteral(",閒,0\r\n").toUtf8()));
     EXPECT_EQ(OddsCsvOf(form->Session().Record()).count("\r\n"), 2);
 }
 

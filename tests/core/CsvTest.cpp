@@ -98,14 +98,28 @@ TEST(OddsCsvTest, ASmallGameByteForByte) {
     game.RecordHand('B', {}, u'.', {0, CardsOf("QKQ9")});
     EXPECT_EQ(OddsCsvOf(game.Record()),
               QByteArray("\xEF\xBB\xBF") +
-                  QStringLiteral("局,牌靴,剩餘,莊,閒,和,莊對,閒對,開出\r\n"
+                  QStringLiteral("局,牌靴,剩餘,莊,閒,和,莊對,閒對,開出,無法成局\r\n"
                                  "1,1,52,0.459624155172,0.446760430304,0.0936154145237,0.0588235294118,"
-                                 "0.0588235294118,閒\r\n"
+                                 "0.0588235294118,閒,0\r\n"
                                  "2,2,20,0.337667698658,0.337667698658,0.324664602683,0.157894736842,"
-                                 "0.157894736842,閒\r\n"
+                                 "0.157894736842,閒,0\r\n"
                                  "4,2,16,0.341071428571,0.341071428571,0.317857142857,0.150000000000,"
-                                 "0.150000000000,莊\r\n")
+                                 "0.150000000000,莊,0\r\n")
                       .toUtf8());
+}
+
+// Five cards left: every ordering of them is counted; with four nines and
+// an ace each completes a hand (40 % Banker, 40 % Player, 20 % Tie).
+TEST(OddsCsvTest, TheEndOfAShoeIsCountedOverItsOrderings) {
+    GameSession game;
+    ASSERT_TRUE(game.ChangeDecks(1));
+    for (const char key : std::string("A2345678TJQK"))
+        for (int i = 0; i < (key == 'A' ? 3 : 4); ++i) game.Burn(*RankFromKey(key));
+    game.RecordHand('T', {}, u'.', {0, CardsOf("9999")});
+    EXPECT_EQ(OddsCsvOf(game.Record()).split('\n').value(1),
+              QStringLiteral("1,1,5,0.400000000000,0.400000000000,0.200000000000,0.600000000000,"
+                             "0.600000000000,和,0\r")
+                  .toUtf8());
 }
 
 // A shoe dealt out before is taken at the decks of the shoe now dealt from,

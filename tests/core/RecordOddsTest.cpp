@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <thread>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 #include <stdexcept>
 #include <vector>
 
@@ -86,6 +91,25 @@ TEST(RecordOddsCountTest, DroppedUntakenItStops) {
     { RecordOddsCount dropped(game.Record(), memo); }
     EXPECT_EQ(memo.Find(Full(8)), nullptr);
 }
+
+#ifdef __linux__
+// Limited to two processors (as taskset or a container limits it), the
+// export starts two workers, not one for each of the machine's cores.
+TEST(RecordOddsCountTest, ItsWorkersAreTheCoresThisProcessMayUse) {
+    cpu_set_t was;
+    ASSERT_EQ(sched_getaffinity(0, sizeof was, &was), 0);
+    if (CPU_COUNT(&was) < 2) GTEST_SKIP() << "one processor only";
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu)
+        if (CPU_ISSET(cpu, &was)) CPU_SET(cpu, &two), ++taken;
+    ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+    const int usable = UsableCores();
+    ASSERT_EQ(sched_setaffinity(0, sizeof was, &was), 0);
+    EXPECT_EQ(usable, 2);
+    EXPECT_EQ(UsableCores(), CPU_COUNT(&was));
+}
+#endif
 
 TEST(OddsMemoTest, ACountIsMadeOnceAndFoundAfter) {
     OddsMemo memo;

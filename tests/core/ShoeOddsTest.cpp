@@ -180,8 +180,108 @@ INSTANTIATE_TEST_SUITE_P(
                     SmallShoeCase{"DrawsOnEveryCard", "A2A3T4J5"}),
     [](const testing::TestParamInfo<SmallShoeCase>& info) { return std::string(info.param.name); });
 
-TEST(ShoeOddsTest, FewerThanSixCardsCountNothing) {
-    for (const char* cards : {"", "K", "A2345"}) {
+// The end of a shoe: every ordering of its few individual cards, dealt as
+// far as they go; a hand that would need one more card is incomplete.
+struct EndTally {
+    Tally dealt;
+    Count incomplete = 0;
+};
+
+void ScoreFew(const int* cards, int count, EndTally& tally) {
+    ++tally.dealt.total;
+    int player = (Value(cards[0]) + Value(cards[2])) % 10;
+    int banker = (Value(cards[1]) + Value(cards[3])) % 10;
+    const bool natural = player >= 8 || banker >= 8;
+    if (!natural) {
+        int next = 4;
+        int playerThird = -1;
+        if (player <= 5) {
+            if (next >= count) return void(++tally.incomplete);
+            playerThird = Value(cards[next++]);
+            player = (player + playerThird) % 10;
+        }
+        if (test::TableSaysBankerDraws(banker, playerThird)) {
+            if (next >= count) return void(++tally.incomplete);
+            banker = (banker + Value(cards[next])) % 10;
+        }
+    }
+    ++(banker > player ? tally.dealt.banker : player > banker ? tally.dealt.player : tally.dealt.tie);
+    if (natural) ++tally.dealt.natural;
+    if (cards[0] == cards[2]) ++tally.dealt.playerPair;
+    if (cards[1] == cards[3]) ++tally.dealt.bankerPair;
+}
+
+void WalkAllCards(const std::vector<int>& shoe, std::vector<bool>& used, int depth, int* cards, EndTally& tally) {
+    if (depth == int(shoe.size())) return ScoreFew(cards, depth, tally);
+    for (std::size_t i = 0; i < shoe.size(); ++i) {
+        if (used[i]) continue;
+        used[i] = true;
+        cards[depth] = shoe[i];
+        WalkAllCards(shoe, used, depth + 1, cards, tally);
+        used[i] = false;
+    }
+}
+
+// Every composition of `size` cards one deck can hold, rank by rank.
+void Compositions(RankCounts& counts, int rank, int size, std::vector<RankCounts>& found) {
+    if (rank == kRankCount) {
+        if (size == 0) found.push_back(counts);
+        return;
+    }
+    for (int k = 0; k <= std::min(4, size); ++k) {
+        counts[rank] = k;
+        Compositions(counts, rank + 1, size - k, found);
+    }
+    counts[rank] = 0;
+}
+
+TEST(ShoeOddsTest, TheEndOfAShoeCountsEveryOrderingOfItsCards) {
+    for (const int size : {4, 5}) {
+        std::vector<RankCounts> all;
+        RankCounts counts{};
+        Compositions(counts, 0, size, all);
+        for (const RankCounts& left : all) {
+            std::vector<int> shoe;
+            for (int rank = 0; rank < kRankCount; ++rank)
+                for (int k = 0; k < left[rank]; ++k) shoe.push_back(rank);
+            std::vector<bool> used(shoe.size(), false);
+            int cards[6];
+            EndTally tally;
+            WalkAllCards(shoe, used, 0, cards, tally);
+            const ShoeOdds odds = CountShoeOdds(left);
+            ASSERT_EQ(odds.state, ShoeOdds::State::Counted);
+            ASSERT_EQ(odds.total, size == 4 ? 24u : 120u);
+            ASSERT_EQ(odds.incomplete, tally.incomplete);
+            ASSERT_EQ(odds.banker + odds.player + odds.tie + odds.incomplete, odds.total);
+            ExpectSameCounts(odds, tally.dealt);
+        }
+    }
+}
+
+TEST(ShoeOddsTest, FourNinesAndAnAceCompleteEveryHand) {
+    const ShoeOdds odds = CountShoeOdds(CountsOf("9999A"));
+    EXPECT_EQ(odds.total, 120u);
+    EXPECT_EQ(odds.banker, 48u);  // 40 %
+    EXPECT_EQ(odds.player, 48u);
+    EXPECT_EQ(odds.tie, 24u);     // 20 %
+    EXPECT_EQ(odds.incomplete, 0u);
+    EXPECT_EQ(odds.natural, 120u);
+}
+
+// Four low cards: neither side has a natural and the Player must draw, so no
+// ordering can complete; every stake would be handed back.
+TEST(ShoeOddsTest, AShoeThatCannotFinishAHandWeighsNothing) {
+    const ShoeOdds odds = CountShoeOdds(CountsOf("A2A2"));
+    EXPECT_EQ(odds.total, 24u);
+    EXPECT_EQ(odds.incomplete, 24u);
+    EXPECT_EQ(odds.banker + odds.player + odds.tie + odds.bankerPair + odds.playerPair, 0u);
+    EXPECT_EQ(ExpectationPer100(odds, OddsBet::Banker)->numerator, 0);
+    EXPECT_EQ(ExpectationPer100(odds, OddsBet::BankerPair)->numerator, 0);
+    EXPECT_EQ(StakesExpectation(odds, kMoneyScale, kMoneyScale, kMoneyScale)->numerator, 0);
+}
+
+TEST(ShoeOddsTest, FewerThanFourCardsCountNothing) {
+    for (const char* cards : {"", "K", "A23"}) {
         const ShoeOdds odds = CountShoeOdds(CountsOf(cards));
         EXPECT_EQ(odds.state, ShoeOdds::State::TooFewCards) << cards;
         EXPECT_EQ(odds.total, 0u);
