@@ -120,23 +120,62 @@ TEST_F(OpenedFileWindowTest, RecordCutShortSaysWhatIsDamagedOnce) {
     ASSERT_GT(whole.indexOf(cut), 0);
     Write(PathIn(QStringLiteral("cut.BAC")), whole.left(whole.indexOf(cut) + cut.size()));
     CreateForm();
+    prompter = FakePrompter();  // the two hands' confirmations forgotten
 
+    // its stakes and outcomes are whole: the notice offers to settle again;
+    // answered No, what opens is the record as the file holds it
+    prompter.answers = {false};
     Open(PathIn(QStringLiteral("cut.BAC")));
-    EXPECT_EQ(prompter.messages,
+    EXPECT_TRUE(prompter.messages.isEmpty());
+    EXPECT_EQ(prompter.questions,
               QStringList{"這份牌局紀錄已損壞：「累積抽水」第 2 局、「累積利潤」第 1–2 局的累計不是數字，"
                           "無法接著記錄下一手。\n"
-                          "選一局完好的列，按「清除資料」帶入那一局的累計，或開啟完整的檔案，即可繼續。"});
+                          "各局的下注與開出都完好：要照它們從開局的累計重新結算各局的利潤、抽水與累計嗎？"});
+    EXPECT_EQ(prompter.informativeTexts,
+              QStringList{"重新結算只改變畫面上的牌局，存檔時才寫入檔案。選「否」則照檔案開啟，"
+                          "可按「清除資料」帶入開局的累計（累積利潤 0、累積抽水 0）再繼續。"});
     EXPECT_TRUE(prompter.errors.isEmpty());
-    // what opens is the record as the file holds it
     EXPECT_EQ(form->Session().MainRoad(), "BB");
     EXPECT_EQ(RowTexts(2)[ColTotProfit], "");
 
     Hand('B', "10");
-    EXPECT_EQ(prompter.messages.size(), 1);  // told once, at the open
+    EXPECT_EQ(prompter.questions.size(), 2);  // told once, at the open; then the hand's confirmation
     EXPECT_EQ(prompter.errors, QStringList{"'' is not a valid number."});
 
     Open(PathIn(QStringLiteral("whole.BAC")));
-    EXPECT_EQ(prompter.messages.size(), 1);  // a whole record says nothing
+    EXPECT_EQ(prompter.questions.size(), 2);  // a whole record says nothing
+    EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
+// The same record cut before its totals, settled again: the rows are those
+// its hands were recorded with, the next hand continues them, and the file
+// stays as it was.
+TEST_F(OpenedFileWindowTest, RecordCutShortIsSettledAgainWhenAskedTo) {
+    TwoHands();
+    const std::array<LedgerRow, 2> rows = {RowTexts(1), RowTexts(2)};
+    fileDialogs.savePath = PathIn(QStringLiteral("whole.BAC"));
+    form->Controls().ButtonSave->click();
+    const QByteArray whole = Bytes(PathIn(QStringLiteral("whole.BAC")));
+    const QByteArray cut = whole.left(whole.indexOf("[" + StringToBig5(u"累積抽水") + "]"));
+    Write(PathIn(QStringLiteral("cut.BAC")), cut);
+    CreateForm();
+    prompter = FakePrompter();
+
+    Open(PathIn(QStringLiteral("cut.BAC")));
+    ASSERT_EQ(prompter.questions.size(), 1);
+    EXPECT_TRUE(prompter.messages.isEmpty());
+    EXPECT_TRUE(prompter.errors.isEmpty());
+    EXPECT_EQ(RowTexts(1), rows[0]);
+    EXPECT_EQ(RowTexts(2), rows[1]);
+    EXPECT_EQ(BoxTexts(), (std::array<QString, 5>{"-2000", "0", "-1000", "50", "-1050"}));
+    EXPECT_EQ(form->Session().WinLose(), "WL");
+    EXPECT_EQ(Bytes(PathIn(QStringLiteral("cut.BAC"))), cut);
+
+    Hand('B', "100");
+    EXPECT_TRUE(prompter.errors.isEmpty());
+    EXPECT_EQ(RowTexts(3)[ColTotProfit], "-900");
+    EXPECT_EQ(RowTexts(3)[ColTotTax], "55");
+    EXPECT_EQ(Bytes(PathIn(QStringLiteral("cut.BAC"))), cut);
 }
 
 // Runs of damaged hands are listed up to five per column, then "等".
