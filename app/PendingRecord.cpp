@@ -24,8 +24,8 @@ LaidOutGame LayOutNamedRecordFile(const QString& path, QChar separator) {
 PendingRecord::PendingRecord(const QString& name) : path_(WithRecordExtension(name)) {
     const QString path = path_;
     const QChar separator = SystemDecimalSeparator();  // the locale is read here, not on the thread
-    reading_ = std::async(std::launch::async,
-                          [path, separator] { return LayOutNamedRecordFile(path, separator); });
+    reading_ =
+        std::async(std::launch::async, [path, separator] { return LayOutNamedRecordFile(path, separator); });
 }
 
 LaidOutGame PendingRecord::Take() { return reading_.get(); }

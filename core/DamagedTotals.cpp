@@ -80,7 +80,8 @@ std::optional<Stakes> WholeStakes(const LedgerRows& rows, int row) {
 bool SettlesAgain(const GameRecord& record) {
     if (record.Rows.Count() != record.HandCount()) return false;
     for (int hand = 0; hand < record.HandCount(); ++hand)
-        if (!IsOutcomeCode(record.MainRoad[std::size_t(hand)]) || !WholeStakes(record.Rows, hand)) return false;
+        if (!IsOutcomeCode(record.MainRoad[std::size_t(hand)]) || !WholeStakes(record.Rows, hand))
+            return false;
     return true;
 }
 
@@ -100,16 +101,20 @@ TotalsNotice DamagedTotalsNotice(const GameRecord& record, QChar decimalSeparato
     const QString opening = FiguresText({record.OpenProfit, record.OpenTax}, decimalSeparator);
     if (SettlesAgain(record)) {
         notice.settlesAgain = true;
-        notice.text += QStringLiteral("各局的下注與開出都完好：要照它們從開局的累計重新結算各局的利潤、抽水與累計嗎？");
+        notice.text +=
+            QStringLiteral("各局的下注與開出都完好：要照它們從開局的累計重新結算各局的利潤、抽水與累計嗎？");
         notice.informative =
             QStringLiteral("重新結算只改變畫面上的牌局，存檔時才寫入檔案。選「否」則照檔案開啟，") +
             (anyRow ? QStringLiteral("可選一局完好的列，按「清除資料」帶入那一局的累計再繼續。")
                     : QStringLiteral("可按「清除資料」帶入開局的累計（%1）再繼續。").arg(opening));
     } else if (anyRow) {
-        notice.text += QStringLiteral("選一局完好的列，按「清除資料」帶入那一局的累計，或開啟完整的檔案，即可繼續。");
+        notice.text +=
+            QStringLiteral("選一局完好的列，按「清除資料」帶入那一局的累計，或開啟完整的檔案，即可繼續。");
     } else {
-        notice.text += QStringLiteral("沒有一局的累計完好：按「清除資料」帶入開局的累計（%1），或開啟完整的檔案，即可繼續。")
-                           .arg(opening);
+        notice.text +=
+            QStringLiteral(
+                "沒有一局的累計完好：按「清除資料」帶入開局的累計（%1），或開啟完整的檔案，即可繼續。")
+                .arg(opening);
     }
     return notice;
 }

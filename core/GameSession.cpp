@@ -186,7 +186,8 @@ void GameSession::ClearCarrying(int row) {
 }
 
 void GameSession::SettleAgain(QChar decimalSeparator) {
-    if (!SettlesAgain(record_)) throw TextError(QStringLiteral("這份牌局紀錄的下注或開出不完整，無法重新結算"));
+    if (!SettlesAgain(record_))
+        throw TextError(QStringLiteral("這份牌局紀錄的下注或開出不完整，無法重新結算"));
     LedgerRows rows;
     rows.Reserve(record_.Rows.Count() + record_.Rows.Count() / 8 + 64);
     std::string winLose;
