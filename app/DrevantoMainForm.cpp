@@ -230,8 +230,11 @@ void TMainForm::ButtonBackClick() {
 }
 
 void TMainForm::ButtonClearClick() {
-    if (!prompter_->AskYesNo(QStringLiteral("確定清除所有資料?"))) return;
-    Journaled([&] { session_.ClearCarrying(CurrentGridRow() - 1); }, [&] { journal_->Replaced(session_); });
+    const int row = CurrentGridRow() - 1;
+    if (!prompter_->AskYesNo(QStringLiteral("確定清除所有資料?"),
+                             ClearCarriesText(session_, row, SystemDecimalSeparator())))
+        return;
+    Journaled([&] { session_.ClearCarrying(row); }, [&] { journal_->Replaced(session_); });
     Refresh();
     emit EntryChanged(QString());
 }
@@ -446,11 +449,16 @@ void TMainForm::LoadRecord(const std::function<LaidOutGame()>& read) {
             QStringLiteral("牌靴資料有 %1 項與牌局不符，已略去；牌局與帳目照檔案開啟").arg(setAside));
 }
 
-// A record cut short opens as it is; the player is told once why the next
-// hand would fail and what lets play go on.
+// A record cut short opens as it is; the player is told once what lets play
+// go on, or asked whether to settle its totals again (the file stays as it is).
 void TMainForm::TellOfDamagedTotals() {
-    const QString notice = DamagedTotalsNotice(session_.Rows());
-    if (!notice.isEmpty()) prompter_->ShowMessage(notice);
+    const QChar separator = SystemDecimalSeparator();
+    const TotalsNotice notice = DamagedTotalsNotice(session_.Record(), separator);
+    if (notice.text.isEmpty()) return;
+    if (!notice.settlesAgain) return prompter_->ShowMessage(notice.text);
+    if (!prompter_->AskYesNo(notice.text, notice.informative)) return;
+    Journaled([&] { session_.SettleAgain(separator); }, [&] { journal_->Replaced(session_); });
+    Refresh();
 }
 
 void TMainForm::OpenNamedRecord(PendingRecord& pending) {

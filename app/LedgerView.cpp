@@ -26,16 +26,37 @@ bool LedgerView::ExtendSelectionTo(const QPoint& position) {
     return true;
 }
 
+namespace {
+
+// Only the left button chooses cells; the context menu, which the right
+// button opens, comes of an event of its own.
+bool ChoosesCells(const QMouseEvent* event) { return event->button() == Qt::LeftButton; }
+
+}  // namespace
+
 void LedgerView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier) &&
-        ExtendSelectionTo(event->position().toPoint()))
-        return;
+    if (!ChoosesCells(event)) return event->accept();
+    if ((event->modifiers() & Qt::ShiftModifier) && ExtendSelectionTo(event->position().toPoint())) return;
     QTableView::mousePressEvent(event);
 }
 
 void LedgerView::mouseMoveEvent(QMouseEvent* event) {
-    if ((event->buttons() & Qt::LeftButton) && ExtendSelectionTo(event->position().toPoint())) return;
+    if (event->buttons() & Qt::LeftButton) {
+        if (ExtendSelectionTo(event->position().toPoint())) return;
+    } else if (event->buttons() != Qt::NoButton) {
+        return event->accept();  // a drag of another button chooses nothing
+    }
     QTableView::mouseMoveEvent(event);
+}
+
+void LedgerView::mouseReleaseEvent(QMouseEvent* event) {
+    if (!ChoosesCells(event)) return event->accept();
+    QTableView::mouseReleaseEvent(event);
+}
+
+void LedgerView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!ChoosesCells(event)) return event->accept();
+    QTableView::mouseDoubleClickEvent(event);
 }
 
 }  // namespace drevanto

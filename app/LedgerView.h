@@ -15,9 +15,11 @@ public:
     QSize sizeHint() const override;
 };
 
-// The ledger grid. A click makes the clicked row current; a Shift+click or a
-// drag only extends the selection from the current cell, which stays where it
-// was - clearing carries the totals of the current row, so it must not move.
+// The ledger grid. A left click makes the clicked row current; a Shift+click
+// or a drag only extends the selection from the current cell, which stays
+// where it was - clearing carries the totals of the current row, so it must
+// not move. Any other button (the right one opens the context menu) leaves
+// the current cell and the selection as they are.
 class LedgerView : public QTableView {
     Q_OBJECT
 public:
@@ -26,6 +28,8 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     bool ExtendSelectionTo(const QPoint& position);

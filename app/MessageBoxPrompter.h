@@ -13,7 +13,7 @@ public:
     void SetParent(QWidget* parent) { parent_ = parent; }
 
     void ShowMessage(const QString& text) override;
-    bool AskYesNo(const QString& text) override;
+    bool AskYesNo(const QString& text, const QString& informative = QString()) override;
     void ShowError(const QString& text) override;
 
 private:

@@ -1,17 +1,31 @@
 #include "PendingRecord.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include "ErrorText.h"
 #include "FileDialogs.h"
 #include "Money.h"
 
 namespace drevanto {
 
+namespace {
+
+// A record named on the command line is one the player means to open: a name
+// that leads to no file is reported as a file that cannot be read is, rather
+// than opened as an empty record without a word.
+LaidOutGame LayOutNamedRecordFile(const QString& path, QChar separator) {
+    if (!QFileInfo::exists(path)) throw TextError(QStringLiteral("Unable to read ") + path);
+    return LayOutRecordFile(path, separator);
+}
+
+}  // namespace
+
 PendingRecord::PendingRecord(const QString& name) : path_(WithRecordExtension(name)) {
     const QString path = path_;
     const QChar separator = SystemDecimalSeparator();  // the locale is read here, not on the thread
     reading_ =
-        std::async(std::launch::async, [path, separator] { return LayOutRecordFile(path, separator); });
+        std::async(std::launch::async, [path, separator] { return LayOutNamedRecordFile(path, separator); });
 }
 
 LaidOutGame PendingRecord::Take() { return reading_.get(); }

@@ -17,7 +17,8 @@ namespace drevanto {
 // toolkit's main thread, and the toolkit must start on this one.
 class PendingRecord {
 public:
-    // Starts reading the file the name gives (".BAC" added to a bare name).
+    // Starts reading the file the name gives (".BAC" added to a bare name);
+    // a name that leads to no file cannot be read.
     explicit PendingRecord(const QString& name);
     const QString& Path() const { return path_; }
     // The record read and prepared, waiting for it if need be; throws what

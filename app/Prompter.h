@@ -13,7 +13,9 @@ public:
     // A plain message with an OK button.
     virtual void ShowMessage(const QString& text) = 0;
     // A Yes/No question, Yes the default, Escape answering No. True on Yes.
-    virtual bool AskYesNo(const QString& text) = 0;
+    // The informative text, when there is one, is shown under the question
+    // in a smaller hand: what answering it will do.
+    virtual bool AskYesNo(const QString& text, const QString& informative = QString()) = 0;
     // An error that ended a command; the text already ends with its full stop.
     virtual void ShowError(const QString& text) = 0;
 };

@@ -16,7 +16,7 @@ namespace drevanto {
 class SilentPrompter : public Prompter {
 public:
     void ShowMessage(const QString&) override {}
-    bool AskYesNo(const QString&) override { return true; }
+    bool AskYesNo(const QString&, const QString& = QString()) override { return true; }
     void ShowError(const QString&) override {}
 };
 

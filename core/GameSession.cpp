@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "AskRoad.h"
+#include "DamagedTotals.h"
 #include "DealtHand.h"
 #include "ErrorText.h"
 #include "Outcome.h"
@@ -158,12 +159,20 @@ void GameSession::StepBack() {
     DropLastHand();
 }
 
+std::optional<CarriedTotals> GameSession::CarriedByClear(int row) const {
+    const CarriedTotals opening{0, RunningTotals{record_.OpenProfit, record_.OpenTax}};
+    if (Empty()) return opening;
+    if (RowHasTotals(record_.Rows, row)) return CarriedTotals{row + 1, record_.Rows.Totals(row)};
+    if (!AnyRowHasTotals(record_.Rows)) return opening;
+    return std::nullopt;
+}
+
 void GameSession::ClearCarrying(int row) {
-    if (!Empty()) {
-        const RunningTotals carried = record_.Rows.Totals(row);
-        record_.OpenProfit = carried.profit;
-        record_.OpenTax = carried.tax;
-    }
+    const std::optional<CarriedTotals> carried = CarriedByClear(row);
+    // the row's own reading says what is wrong with it
+    const RunningTotals totals = carried ? carried->totals : record_.Rows.Totals(row);
+    record_.OpenProfit = totals.profit;
+    record_.OpenTax = totals.tax;
     backCount_ = 0;
     record_.MainRoad.clear();
     record_.WinLose.clear();
@@ -174,6 +183,36 @@ void GameSession::ClearCarrying(int row) {
     record_.Cards.clear();
     CalculateDerivedRoads(record_.MainRoad, derived_);
     counts_ = OutcomeCounts{};
+}
+
+void GameSession::SettleAgain(QChar decimalSeparator) {
+    if (!SettlesAgain(record_))
+        throw TextError(QStringLiteral("這份牌局紀錄的下注或開出不完整，無法重新結算"));
+    LedgerRows rows;
+    rows.Reserve(record_.Rows.Count() + record_.Rows.Count() / 8 + 64);
+    std::string winLose;
+    winLose.reserve(record_.WinLose.capacity());
+    RunningTotals totals{record_.OpenProfit, record_.OpenTax};
+    for (int hand = 0; hand < HandCount(); ++hand) {
+        const Stakes stakes = *WholeStakes(record_.Rows, hand);
+        const char result = record_.MainRoad[std::size_t(hand)];
+        const Settlement settled = Settle(result, stakes.banker, stakes.player, stakes.tie);
+        totals = RunningTotals{AddMoney(totals.profit, settled.profit), AddMoney(totals.tax, settled.tax)};
+        SettledRow row;
+        row.banker = stakes.banker;
+        row.player = stakes.player;
+        row.tie = stakes.tie;
+        row.result = result;
+        row.profit = settled.profit;
+        row.tax = settled.tax;
+        row.totProfit = totals.profit;
+        row.totTax = totals.tax;
+        row.totNetProfit = SubtractMoney(totals.profit, totals.tax);
+        rows.Append(row, decimalSeparator);
+        winLose.push_back(settled.mark);
+    }
+    std::swap(record_.Rows, rows);
+    std::swap(record_.WinLose, winLose);
 }
 
 void GameSession::TryHand(char result, const Stakes& stakes, QChar decimalSeparator,

@@ -19,6 +19,13 @@ struct HandAsDealt {
     std::vector<Rank> cards;
 };
 
+// The totals a clear carries, and whose they are: the hand's whose row they
+// are (from 1), or 0 for the totals the record itself carried in.
+struct CarriedTotals {
+    int hand = 0;
+    RunningTotals totals;
+};
+
 // The message of a card the shoe no longer holds.
 QString NoCardLeftText(Rank card);
 
@@ -90,11 +97,25 @@ public:
     bool StepBackAsks() const { return backCount_ != 0; }
     void StepBack();
 
-    // Empties the record, carrying the totals of the given row (0 = hand 1);
-    // an empty record keeps its carried totals. Both totals are read before
-    // either is kept, so a damaged row changes nothing. The shoe stays as it
-    // is: a clear is not a new shoe.
+    // What a clear at the given row (0 = hand 1) carries: that row's totals;
+    // the record's own carried totals when it is empty, or when no row's
+    // totals are numbers (a record cut short), so that a clear lets play go
+    // on; nothing when the row's totals are damaged while another row's are
+    // not (that row can be chosen instead).
+    std::optional<CarriedTotals> CarriedByClear(int row) const;
+    // Empties the record, carrying what CarriedByClear says; where it says
+    // nothing, the row's damaged total throws its ConversionError and nothing
+    // changes. The shoe stays as it is: a clear is not a new shoe.
     void ClearCarrying(int row);
+
+    // Settles every hand again from its stakes and outcome, from the carried
+    // totals on, as RecordHand settles a hand: each row's figures and each
+    // hand's win/lose mark are made anew, the stakes, outcomes and everything
+    // else kept. For a record whose totals are damaged but whose stakes and
+    // outcomes are whole (SettlesAgain); throws a TextError for any other,
+    // std::range_error when a total would leave Money, and then the game is
+    // unchanged.
+    void SettleAgain(QChar decimalSeparator);
 
     // A trial hand is recorded like a real one, its cards taken from the
     // shoe, and then stands until FinishTrial takes it away again and puts

@@ -22,10 +22,8 @@ std::optional<Stakes> StakesToWeigh(const QString& banker, const QString& player
     for (const auto& [text, stake] : {std::pair<const QString&, Money&>{banker, stakes.banker},
                                       std::pair<const QString&, Money&>{player, stakes.player},
                                       std::pair<const QString&, Money&>{tie, stakes.tie}}) {
-        if (text.isEmpty()) continue;
-        const Parsed<std::int32_t> parsed = ParseInt32(text);
-        if (!parsed.ok() || parsed.value < 0) return std::nullopt;
-        stake = Money(parsed.value) * kMoneyScale;
+        stake = StakeFromText(text);
+        if (stake < 0) return std::nullopt;
     }
     return stakes;
 }

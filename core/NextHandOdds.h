@@ -24,7 +24,9 @@ namespace drevanto {
 // How many hands of the shoe now dealt from carry no cards.
 int HandsWithoutCardsInShoe(const GameRecord& record);
 
-// The stakes the three texts stand for, or nothing when one cannot be read.
+// The stakes the three texts stand for, read as a hand reads them (a text
+// that is no whole number counts as 0), or nothing when one is negative: a
+// hand would refuse it.
 std::optional<Stakes> StakesToWeigh(const QString& banker, const QString& player, const QString& tie);
 
 // "45.8597%": the count's share of the total.

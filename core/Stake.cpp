@@ -1,5 +1,6 @@
 #include "Stake.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -67,6 +68,27 @@ Result DecimalToInt(const QString& text, qsizetype pos) {
     return Result::Success(std::int32_t(negative ? -value : value));
 }
 
+constexpr char16_t kFullWidthZero = u'\uFF10';
+constexpr char16_t kFullWidthNine = u'\uFF19';
+constexpr char16_t kIdeographicSpace = u'\u3000';
+
+bool IsFullWidthDigit(QChar c) { return c >= kFullWidthZero && c <= kFullWidthNine; }
+bool IsTypedSpace(QChar c) { return c == u' ' || c == kIdeographicSpace; }
+
+// The text as an input method's full-width digits stand for it in plain ones,
+// the spaces around it dropped; any other text as it is.
+QString PlainDigits(const QString& text) {
+    if (std::none_of(text.begin(), text.end(), IsFullWidthDigit)) return text;
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && IsTypedSpace(text[first])) ++first;
+    while (end > first && IsTypedSpace(text[end - 1])) --end;
+    QString plain = text.mid(first, end - first);
+    for (QChar& c : plain)
+        if (IsFullWidthDigit(c)) c = QChar(char16_t(u'0' + (c.unicode() - kFullWidthZero)));
+    return plain;
+}
+
 }  // namespace
 
 Parsed<std::int32_t> ParseInt32(const QString& text) {
@@ -76,7 +98,7 @@ Parsed<std::int32_t> ParseInt32(const QString& text) {
     return DecimalToInt(text, pos);
 }
 
-std::int32_t StakeTextToInt(const QString& text) { return ParseInt32(text).ValueOr(0); }
+std::int32_t StakeTextToInt(const QString& text) { return ParseInt32(PlainDigits(text)).ValueOr(0); }
 
 Color ColorFromText(const QString& text, Color fallback) {
     const Parsed<std::int32_t> parsed = ParseInt32(text);

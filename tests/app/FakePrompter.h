@@ -12,8 +12,9 @@ namespace drevanto {
 class FakePrompter : public Prompter {
 public:
     void ShowMessage(const QString& text) override { messages << text; }
-    bool AskYesNo(const QString& text) override {
+    bool AskYesNo(const QString& text, const QString& informative = QString()) override {
         questions << text;
+        informativeTexts << informative;
         if (answers.empty()) return defaultAnswer;
         const bool answer = answers.front();
         answers.pop_front();
@@ -23,6 +24,7 @@ public:
 
     QStringList messages;
     QStringList questions;
+    QStringList informativeTexts;  // one for each question, empty where it had none
     QStringList errors;
     std::deque<bool> answers;  // then defaultAnswer for every further question
     bool defaultAnswer = true;

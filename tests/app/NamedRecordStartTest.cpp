@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
 #include <random>
 #include <vector>
 
+#include "FileDialogs.h"
 #include "GameSession.h"
+#include "MainFormFixture.h"
 #include "RecordFile.h"
 
 namespace drevanto {
@@ -26,10 +29,13 @@ std::unique_ptr<QProcess> Spinner() {
 // it wrote to its error output until then.
 struct Start {
     bool painted = false;
+    bool messageBoxPainted = false;
     QString errors;
 };
 
-Start StartWithRecord(const QString& record, const QString& folder) {
+// Waits for the main window's first frame, and for a message box as well
+// when one is awaited.
+Start StartWithRecord(const QString& record, const QString& folder, bool messageBoxAwaited = false) {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -42,14 +48,16 @@ Start StartWithRecord(const QString& record, const QString& folder) {
     Start start;
     QByteArray errors;
     const QDeadlineTimer deadline(60000);
-    while (!start.painted && !deadline.hasExpired() && program.state() != QProcess::NotRunning) {
+    while (!(start.painted && (start.messageBoxPainted || !messageBoxAwaited)) && !deadline.hasExpired() &&
+           program.state() != QProcess::NotRunning) {
         program.waitForReadyRead(200);
         errors += program.readAllStandardError();
         // the main window drawn whole into its backing store, from the top left
-        for (const QByteArray& line : errors.split('\n'))
-            if (line.startsWith("qt.widgets.painting: Drawing") &&
-                line.contains(" of drevanto::TMainForm(") && line.contains(" at QPoint(0,0) "))
-                start.painted = true;
+        for (const QByteArray& line : errors.split('\n')) {
+            if (!line.startsWith("qt.widgets.painting: Drawing") || !line.contains(" at QPoint(0,0) ")) continue;
+            if (line.contains(" of drevanto::TMainForm(")) start.painted = true;
+            if (line.contains(" of QMessageBox(")) start.messageBoxPainted = true;
+        }
     }
     program.kill();
     program.waitForFinished();
@@ -80,6 +88,7 @@ TEST(NamedRecordStartTest, WindowPaintsEveryTimeWhileTheCoresAreBusy) {
         SCOPED_TRACE(run);
         const Start start = StartWithRecord(record, folder.path());
         EXPECT_TRUE(start.painted);
+        EXPECT_FALSE(start.messageBoxPainted);  // a whole record opens without a word
         EXPECT_FALSE(start.errors.contains(QStringLiteral("not created in the main() thread")))
             << start.errors.toStdString();
     }
@@ -87,6 +96,52 @@ TEST(NamedRecordStartTest, WindowPaintsEveryTimeWhileTheCoresAreBusy) {
         spinner->kill();
         spinner->waitForFinished();
     }
+}
+
+// A record named on the command line that is missing is reported at the
+// start, in a message box over the window, rather than opened as an empty
+// record without a word.
+TEST(NamedRecordStartTest, AMissingRecordIsReportedAtTheStart) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const Start start = StartWithRecord(folder.filePath(QStringLiteral("no such game")), folder.path(), true);
+    EXPECT_TRUE(start.painted);
+    EXPECT_TRUE(start.messageBoxPainted);
+}
+
+class NamedRecordReportTest : public MainFormTest {
+protected:
+    // What opening the path reports, named on the command line and chosen in
+    // the open dialog; the game on show stays through both.
+    std::pair<QStringList, QStringList> Reports(const QString& path) {
+        Hand('B', "1000");
+        const GameRecord before = form->Snapshot();
+        prompter = FakePrompter();
+        form->OpenNamedRecord(path);
+        const QStringList named = prompter.errors;
+        EXPECT_EQ(form->Snapshot(), before);
+        prompter = FakePrompter();
+        fileDialogs.openPath = WithRecordExtension(path);
+        form->Controls().ButtonLoad->click();
+        return {named, prompter.errors};
+    }
+};
+
+// A record that cannot be read is reported in the same words however it was
+// named; a missing one named on the command line is one that cannot be read.
+TEST_F(NamedRecordReportTest, AnUnreadableRecordIsReportedAsTheOpenDialogReportsIt) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.BAC")));
+    const auto [named, chosen] = Reports(PathIn(QStringLiteral("folder.BAC")));
+    EXPECT_EQ(named, QStringList{"Unable to read " + PathIn(QStringLiteral("folder.BAC")) + "."});
+    EXPECT_EQ(named, chosen);
+}
+
+TEST_F(NamedRecordReportTest, AMissingRecordNamedOnTheCommandLineIsReportedAsAnUnreadableOne) {
+    prompter = FakePrompter();
+    form->OpenNamedRecord(PathIn(QStringLiteral("no such game")));
+    EXPECT_EQ(prompter.errors, QStringList{"Unable to read " + PathIn(QStringLiteral("no such game.BAC")) + "."});
+    EXPECT_TRUE(prompter.messages.isEmpty());
+    EXPECT_TRUE(form->Session().Empty());
 }
 
 }  // namespace

@@ -135,7 +135,8 @@ TEST_F(ShoeWindowTest, ABetInThePlayersFavourIsMarked) {
 }
 
 // What the stakes win on average follows every key typed in a stake box; a
-// box that holds no number shows no figure and no error.
+// box that holds no number counts as 0 there, as a hand counts it, and a
+// negative stake, which a hand refuses, shows no figure and no error.
 TEST_F(ShoeWindowTest, TheStakesWorthFollowsTheBoxesAsTyped) {
     ShoeWindow* shoe = OpenShoe();
     EXPECT_EQ(shoe->StakesWorth->text(), QStringLiteral("0.0000"));
@@ -145,6 +146,10 @@ TEST_F(ShoeWindowTest, TheStakesWorthFollowsTheBoxesAsTyped) {
     QTest::keyClicks(banker, QStringLiteral("0"));
     EXPECT_EQ(shoe->StakesWorth->text(), QStringLiteral("-10.5791"));
     QTest::keyClicks(form->Controls().ComboBoxBetTie->lineEdit(), QStringLiteral("x"));
+    EXPECT_EQ(shoe->StakesWorth->text(), QStringLiteral("-10.5791"));
+    form->Controls().ComboBoxBetBanker->setEditText(QStringLiteral("\uFF11\uFF10\uFF10\uFF10"));
+    EXPECT_EQ(shoe->StakesWorth->text(), QStringLiteral("-10.5791"));
+    QTest::keyClicks(form->Controls().ComboBoxBetPlayer->lineEdit(), QStringLiteral("-5"));
     EXPECT_EQ(shoe->StakesWorth->text(), QString());
     EXPECT_TRUE(prompter.errors.isEmpty());
     EXPECT_TRUE(prompter.messages.isEmpty());

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -27,6 +28,13 @@ protected:
         box->lineEdit()->setFocus();
         QTest::keyClicks(box->lineEdit(), text);
     }
+    // Types into the box's editor as an input method does: a committed text.
+    void Commit(QComboBox* box, const QString& text) {
+        box->lineEdit()->setFocus();
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(box->lineEdit(), &event);
+    }
 };
 
 // The presets begin with the typed digits ("1000" starts with "1", "100" and
@@ -44,6 +52,20 @@ TEST_F(StakeEntryTest, TypedStakeIsTheStakeRecorded) {
             EXPECT_EQ(form->Ledger().Cell(row, ColBetBanker + side), QString::fromLatin1(text));
         }
     }
+}
+
+// A stake typed through an input method in full-width digits is the stake
+// it shows, in the confirmation and in the ledger; the shoe window weighs it.
+TEST_F(StakeEntryTest, FullWidthDigitsAreTheStakeTheyShow) {
+    Commit(Box(0), QStringLiteral("\uFF11\uFF10\uFF10\uFF10\u3000"));
+    Commit(Box(1), QStringLiteral("\u3000\uFF15\uFF10"));
+    EXPECT_EQ(Box(0)->currentText(), QStringLiteral("\uFF11\uFF10\uFF10\uFF10\u3000"));
+    form->Controls().ButtonBanker->click();
+    ASSERT_EQ(prompter.questions.size(), 1);
+    EXPECT_EQ(prompter.questions[0], QStringLiteral("下注金額:\r\n莊:1000\r\n閒:50\n和:0\r"));
+    EXPECT_EQ(RowTexts(1)[ColBetBanker], "1000");
+    EXPECT_EQ(RowTexts(1)[ColBetPlayer], "50");
+    EXPECT_EQ(RowTexts(1)[ColProfit], "950");
 }
 
 TEST_F(StakeEntryTest, StakeChosenFromTheListIsRecorded) {

@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
+#include <QMouseEvent>
+#include <QTableView>
 #include <QTest>
 
 #include "MainFormFixture.h"
@@ -106,6 +108,7 @@ TEST_F(ClearWithTotalsTest, CarriesTheLastRowsTotalsForward) {
     Stakes("100", "", "");
     form->Controls().ButtonClear->click();
     EXPECT_EQ(prompter.questions.back(), kClear);
+    EXPECT_EQ(prompter.informativeTexts.back(), "將帶入第 3 局的累計：累積利潤 2000、累積抽水 50");
     EXPECT_EQ(form->Session().MainRoad(), "");
     EXPECT_EQ(form->Session().WinLose(), "");
     EXPECT_EQ(form->Session().BackCount(), 0);
@@ -123,7 +126,74 @@ TEST_F(ClearWithTotalsTest, CarriesTheLastRowsTotalsForward) {
 TEST_F(ClearWithTotalsTest, CarriesTheClickedRowsTotalsInstead) {
     form->SelectGridRow(1);
     form->Controls().ButtonClear->click();
+    EXPECT_EQ(prompter.informativeTexts.back(), "將帶入第 1 局的累計：累積利潤 1000、累積抽水 50");
     EXPECT_EQ(BoxTexts(), (Boxes5{"", "", "1000", "50", "950"}));
+}
+
+QPoint CellCentre(QTableView* view, int gridRow, int column) {
+    return view->visualRect(view->model()->index(gridRow - 1, column)).center();
+}
+
+// Only a left click chooses the row a clear carries: a right click (which
+// opens the ledger's menu), a drag of the right button, a middle click and a
+// right double click leave the current row and the selection as they were.
+TEST_F(ClearWithTotalsTest, OnlyALeftClickChoosesTheCarriedRow) {
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    auto* grid = form->findChild<QTableView*>(QStringLiteral("StringGridGame"));
+    ASSERT_NE(grid, nullptr);
+    QWidget* cells = grid->viewport();
+    const QModelIndexList selected = grid->selectionModel()->selectedIndexes();
+    QTest::mouseClick(cells, Qt::RightButton, {}, CellCentre(grid, 1, 0));
+    QTest::mouseClick(cells, Qt::MiddleButton, {}, CellCentre(grid, 2, 1));
+    QTest::mousePress(cells, Qt::RightButton, {}, CellCentre(grid, 1, 2));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(CellCentre(grid, 2, 0)), cells->mapToGlobal(QPointF(CellCentre(grid, 2, 0))),
+                     Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(cells, &drag);
+    QTest::mouseRelease(cells, Qt::RightButton, {}, CellCentre(grid, 2, 0));
+    QTest::mouseDClick(cells, Qt::RightButton, {}, CellCentre(grid, 1, 0));
+    EXPECT_EQ(form->CurrentGridRow(), 3);
+    EXPECT_EQ(grid->selectionModel()->selectedIndexes(), selected);
+
+    prompter.answers = {false};
+    form->Controls().ButtonClear->click();
+    EXPECT_EQ(prompter.informativeTexts.back(), "將帶入第 3 局的累計：累積利潤 2000、累積抽水 50");
+    QTest::mouseClick(cells, Qt::LeftButton, {}, CellCentre(grid, 1, 0));
+    EXPECT_EQ(form->CurrentGridRow(), 1);
+    form->Controls().ButtonClear->click();
+    EXPECT_EQ(prompter.questions.back(), kClear);
+    EXPECT_EQ(prompter.informativeTexts.back(), "將帶入第 1 局的累計：累積利潤 1000、累積抽水 50");
+    EXPECT_EQ(BoxTexts(), (Boxes5{"", "", "1000", "50", "950"}));
+}
+
+// The figures are written as the ledger writes them, with its separator.
+TEST_F(ClearTest, TheQuestionNamesTheCarriedFiguresAsTheLedgerWritesThem) {
+    Hand('B', "1");  // commission 0.05
+    form->Controls().ButtonClear->click();
+    EXPECT_EQ(prompter.informativeTexts.back(),
+              "將帶入第 1 局的累計：累積利潤 1、累積抽水 " + MoneyToText(500, SystemDecimalSeparator()));
+    form->Controls().ButtonClear->click();  // an empty record keeps its totals and adds nothing
+    EXPECT_EQ(prompter.questions.back(), kClear);
+    EXPECT_EQ(prompter.informativeTexts.back(), QString());
+}
+
+// A record none of whose rows has its totals (a file cut short) is cleared
+// carrying the totals it began with, after the question says so.
+TEST_F(ClearTest, NoRowWithTotalsCarriesTheOpeningTotals) {
+    Carried(1500 * kMoneyScale, 25 * kMoneyScale);
+    Hand('B', "1000");
+    Hand('P', "", "500");
+    Damage(1, ColTotProfit, "");
+    Damage(2, ColTotTax, "x");
+    form->Controls().ButtonClear->click();
+    EXPECT_EQ(prompter.informativeTexts.back(),
+              "各局的累計都不是數字，將帶入開局的累計：累積利潤 1500、累積抽水 25");
+    EXPECT_TRUE(prompter.errors.isEmpty());
+    EXPECT_EQ(form->Session().MainRoad(), "");
+    EXPECT_EQ(BoxTexts(), (Boxes5{"", "", "1500", "25", "1475"}));
+    Hand('B', "100");
+    EXPECT_TRUE(prompter.errors.isEmpty());
+    EXPECT_EQ(RowTexts(1)[ColTotProfit], "1600");
 }
 
 TEST_F(ClearWithTotalsTest, NotConfirmedChangesNothing) {
@@ -149,6 +219,7 @@ TEST_F(ClearWithTotalsTest, UnreadableTotalChangesNothing) {
     StepBacksInARow(2);
     Damage(3, ColTotTax, "");
     form->Controls().ButtonClear->click();
+    EXPECT_EQ(prompter.informativeTexts.back(), "第 3 局的累計不是數字，無法帶入；請選一局完好的列。");
     ASSERT_EQ(prompter.errors.size(), 1);
     EXPECT_TRUE(prompter.errors[0].endsWith("."));
     EXPECT_EQ(form->Session().OpenProfit(), 0);

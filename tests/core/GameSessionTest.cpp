@@ -6,8 +6,12 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "ClosingSteps.h"
+#include "DamagedTotals.h"
+#include "ErrorText.h"
 #include "GameSession.h"
 #include "LedgerRows.h"
 #include "Settlement.h"
@@ -282,6 +286,93 @@ TEST(GameSession, ClearingCarriesTheTotalsOfTheChosenRow) {
     empty.Adopt(GameSession::Prepare(carried));
     empty.ClearCarrying(0);
     EXPECT_EQ(empty.OpenProfit(), 7 * kUnit);  // nothing to carry: the totals stay
+}
+
+// Two hands carried in from 100 and 5, then given damaged cells.
+GameSession Damaged(const std::vector<std::tuple<int, int, const char*>>& cells) {
+    GameSession game;
+    GameRecord record;
+    record.OpenProfit = 100 * kUnit;
+    record.OpenTax = 5 * kUnit;
+    game.Adopt(GameSession::Prepare(record));
+    game.RecordHand('B', {1000 * kUnit, 0, 0}, kPoint);
+    game.RecordHand('P', {0, 500 * kUnit, 10 * kUnit}, kPoint);
+    record = game.Snapshot();
+    for (const auto& [row, column, text] : cells) record.Rows.SetText(row, column, QString::fromUtf8(text), kPoint);
+    GameSession damaged;
+    damaged.Adopt(GameSession::Prepare(record));
+    return damaged;
+}
+
+// A clear carries the chosen row's totals; where they are damaged, those of
+// the opening only when no row has its totals.
+TEST(GameSession, AClearCarriesTheRowsTotalsOrWithNoGoodRowTheOpening) {
+    const struct {
+        const char* name;
+        std::vector<std::tuple<int, int, const char*>> damage;
+        int row;
+        std::optional<int> hand;  // whose totals are carried, 0 for the opening
+        Money profit, tax;
+    } cases[] = {
+        {"a good row", {}, 0, 1, 1100 * kUnit, 55 * kUnit},
+        {"the last row", {}, 1, 2, 1590 * kUnit, 55 * kUnit},
+        {"a damaged row beside a good one", {{1, ColTotTax, ""}}, 1, std::nullopt, 0, 0},
+        {"a good row beside a damaged one", {{1, ColTotTax, ""}}, 0, 1, 1100 * kUnit, 55 * kUnit},
+        {"no good row", {{0, ColTotProfit, ""}, {1, ColTotTax, "x"}}, 1, 0, 100 * kUnit, 5 * kUnit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSession game = Damaged(c.damage);
+        const std::optional<CarriedTotals> carried = game.CarriedByClear(c.row);
+        ASSERT_EQ(carried.has_value(), c.hand.has_value());
+        if (!carried) {
+            const GameRecord before = game.Snapshot();
+            EXPECT_THROW(game.ClearCarrying(c.row), ConversionError);
+            EXPECT_EQ(game.Snapshot(), before);
+            continue;
+        }
+        EXPECT_EQ(carried->hand, *c.hand);
+        EXPECT_EQ(carried->totals.profit, c.profit);
+        EXPECT_EQ(carried->totals.tax, c.tax);
+        game.ClearCarrying(c.row);
+        EXPECT_EQ(game.OpenProfit(), c.profit);
+        EXPECT_EQ(game.OpenTax(), c.tax);
+    }
+}
+
+// Settling again rebuilds every row and mark from the stakes and outcomes,
+// from the carried totals on; with a stake that is not whole, or totals
+// beyond Money, it refuses and leaves the game as it was.
+TEST(GameSession, SettlingAgainRebuildsTheRowsFromWholeStakesOnly) {
+    const GameSession whole = Damaged({});
+    GameSession cut = Damaged({{0, ColTotProfit, ""}, {1, ColTotProfit, ""}, {1, ColTax, ""}, {1, ColProfit, "?"}});
+    cut.Adopt(GameSession::Prepare([&] {
+        GameRecord record = cut.Snapshot();
+        record.WinLose = "W";  // cut short too
+        return record;
+    }()));
+    ASSERT_TRUE(SettlesAgain(cut.Record()));
+    cut.SettleAgain(kPoint);
+    EXPECT_EQ(cut.Snapshot(), whole.Snapshot());
+
+    for (const char* stake : {"1.5", "-1", "", "x", "2147483648"}) {
+        SCOPED_TRACE(stake);
+        GameSession game = Damaged({{1, ColTotProfit, ""}, {1, ColBetTie, stake}});
+        EXPECT_FALSE(SettlesAgain(game.Record()));
+        const GameRecord before = game.Snapshot();
+        EXPECT_THROW(game.SettleAgain(kPoint), TextError);
+        EXPECT_EQ(game.Snapshot(), before);
+    }
+    GameRecord foreign = Damaged({{1, ColTotProfit, ""}}).Snapshot();
+    foreign.MainRoad[1] = 'X';
+    EXPECT_FALSE(SettlesAgain(foreign));
+
+    GameRecord edge = Damaged({{1, ColTotProfit, ""}}).Snapshot();
+    edge.OpenProfit = std::numeric_limits<Money>::max() - 10 * kUnit;
+    GameSession beyond;
+    beyond.Adopt(GameSession::Prepare(edge));
+    EXPECT_THROW(beyond.SettleAgain(kPoint), std::range_error);
+    EXPECT_EQ(beyond.Snapshot(), edge);
 }
 
 TEST(GameSession, TheCarriedNetIsNothingWhereMoneyCannotHoldIt) {

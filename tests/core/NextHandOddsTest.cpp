@@ -39,10 +39,19 @@ INSTANTIATE_TEST_SUITE_P(
                                u"$10",
                                true,
                                {100 * kMoneyScale, 5 * kMoneyScale, 16 * kMoneyScale}},
-                    StakesCase{"ALetterWeighsNothing", u"100", u"1a", u"", false, {}},
-                    StakesCase{"ADecimalPointWeighsNothing", u"1.5", u"", u"", false, {}},
+                    // a box a hand would count as 0 weighs 0, and the others still weigh
+                    StakesCase{"ALetterCountsAsZero", u"100", u"1a", u"", true, {100 * kMoneyScale, 0, 0}},
+                    StakesCase{"ADecimalPointCountsAsZero", u"1.5", u"", u"7", true, {0, 0, 7 * kMoneyScale}},
+                    StakesCase{"ATrailingSpaceCountsAsZero", u"100 ", u"5", u"", true, {0, 5 * kMoneyScale, 0}},
+                    StakesCase{"BeyondThirtyTwoBitsCountsAsZero", u"2147483648", u"", u"", true, {}},
+                    StakesCase{"FullWidthDigitsAreTheirDigits",
+                               u"\uFF11\uFF10\uFF10\uFF10",
+                               u"\u3000\uFF15 ",
+                               u"",
+                               true,
+                               {1000 * kMoneyScale, 5 * kMoneyScale, 0}},
                     StakesCase{"ANegativeStakeWeighsNothing", u"", u"", u"-1", false, {}},
-                    StakesCase{"BeyondThirtyTwoBitsWeighsNothing", u"2147483648", u"", u"", false, {}}),
+                    StakesCase{"ANegativeStakeInFullWidthDigitsWeighsNothing", u"-\uFF11", u"", u"", false, {}}),
     [](const testing::TestParamInfo<StakesCase>& info) { return std::string(info.param.name); });
 
 struct FigureCase {

@@ -65,7 +65,44 @@ const StakeCase kStakeCases[] = {
     {"SignBeforeZeroXGivesZero", u"+0x10", 0},
     {"SignAfterPrefixGivesZero", u"$-1", 0},
     {"BadHexDigitGivesZero", u"0x1G", 0},
+    // typed through an input method: full-width digits are their digits, and
+    // plain or full-width spaces around them are dropped
+    {"FullWidthThousand", u"\uFF11\uFF10\uFF10\uFF10", 1000},
+    {"FullWidthDigitsMixedWithPlainOnes", u"1\uFF10" u"0\uFF10", 1000},
+    {"FullWidthDigitsAfterAFullWidthSpace", u"\u3000\uFF15\uFF10\uFF10", 500},
+    {"FullWidthDigitsBeforeAFullWidthSpace", u"\uFF15\uFF10\uFF10\u3000", 500},
+    {"FullWidthDigitsBetweenPlainSpaces", u"  \uFF18\uFF10 ", 80},
+    {"FullWidthDigitsAmongMixedSpaces", u" \u3000 \uFF12\u3000 \u3000", 2},
+    {"FullWidthDigitAfterASign", u"-\uFF15", -5},
+    {"FullWidthLargestInt32", u"\uFF12\uFF11\uFF14\uFF17\uFF14\uFF18\uFF13\uFF16\uFF14\uFF17", kMax},
+    {"FullWidthOnePastLargestGivesZero",
+     u"\uFF12\uFF11\uFF14\uFF17\uFF14\uFF18\uFF13\uFF16\uFF14\uFF18", 0},
+    {"FullWidthInnerSpaceGivesZero", u"\uFF11\u3000\uFF10", 0},
+    {"FullWidthInnerPlainSpaceGivesZero", u"\uFF11 \uFF10\uFF10\uFF10", 0},
+    {"FullWidthThousandsSeparatorGivesZero", u"\uFF11\uFF0C\uFF10\uFF10\uFF10", 0},
+    {"FullWidthDecimalPointGivesZero", u"\uFF11\uFF0E\uFF15", 0},
+    {"FullWidthSignIsNoSign", u"\uFF0D\uFF15", 0},
+    {"FullWidthLetterGivesZero", u"\uFF11\uFF41", 0},
+    // without a full-width digit the plain rule alone holds
+    {"FullWidthSpaceBeforePlainDigitsGivesZero", u"\u3000" u"100", 0},
+    {"FullWidthSpacesAloneGiveZero", u"\u3000\u3000", 0},
+    {"PlainTrailingSpaceStillGivesZero", u"100 ", 0},
 };
+
+// Every full-width digit alone, and after a plain one, is the digit it shows.
+TEST(StakeTextToInt, EveryFullWidthDigitIsItsDigit) {
+    for (int digit = 0; digit <= 9; ++digit) {
+        const QChar fullWidth(char16_t(0xFF10 + digit));
+        SCOPED_TRACE(digit);
+        EXPECT_EQ(StakeTextToInt(QString(fullWidth)), digit);
+        EXPECT_EQ(StakeTextToInt(QStringLiteral("1") + fullWidth), 10 + digit);
+        EXPECT_EQ(StakeTextToInt(QString(fullWidth) + QStringLiteral("0")), digit * 10);
+        EXPECT_EQ(StakeFromText(QString(QChar(u'\u3000')) + fullWidth), digit * kMoneyScale);
+    }
+    // the characters on either side of the full-width digits are no digits
+    EXPECT_EQ(StakeTextToInt(QString(QChar(char16_t(0xFF0F)))), 0);
+    EXPECT_EQ(StakeTextToInt(QString(QChar(char16_t(0xFF1A)))), 0);
+}
 
 INSTANTIATE_TEST_SUITE_P(Stake, StakeTextToIntTest, testing::ValuesIn(kStakeCases),
                          [](const testing::TestParamInfo<StakeCase>& info) { return info.param.name; });
