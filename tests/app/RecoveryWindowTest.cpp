@@ -1,12 +1,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <set>
-#include <QLabel>
 #include <QTest>
 #include <algorithm>
+#include <set>
 
 #include "GameSession.h"
 #include "MainFormFixture.h"
@@ -239,8 +239,8 @@ TEST_F(RecoveryWindowTest, TheWindowGrowsByTheStripAndTheMainRoadKeepsItsRows) {
     EXPECT_EQ(newest.y, 5 * (view.CellSize + view.CellGap));
     EXPECT_TRUE(inSight.contains(QRect(newest.x, newest.y, view.CellSize, view.CellSize)));
     for (int row = 0; row < 6; ++row)
-        EXPECT_TRUE(inSight.contains(QPoint(newest.x + view.CellSize / 2,
-                                            row * (view.CellSize + view.CellGap) + view.CellSize / 2)))
+        EXPECT_TRUE(inSight.contains(
+            QPoint(newest.x + view.CellSize / 2, row * (view.CellSize + view.CellGap) + view.CellSize / 2)))
             << row;
     // what grows, and the first pane's handle, which is never shown
     const std::set<QString> grown = {"SplitterRoads", "PanelMainRoad", "ImageMainRoad",

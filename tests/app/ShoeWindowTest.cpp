@@ -299,13 +299,19 @@ TEST_F(ShoeWindowTest, TheShoeWindowHasTheKeysAgainAfterEachKindOfHand) {
     } cases[] = {
         {"hand recorded, Yes", {}, "3k2K57\r", {true}, {}, "B"},
         {"hand declined, No", {}, "3k2K57\r", {false}, {}, ""},
-        {"new shoe asked, Yes", [](ShoeWindow* shoe) { shoe->BurnButton->click(); }, "a", {true},
+        {"new shoe asked, Yes",
+         [](ShoeWindow* shoe) { shoe->BurnButton->click(); },
+         "a",
+         {true},
          [](ShoeWindow* shoe) {
              shoe->BurnButton->click();
              shoe->NewShoeButton->click();
          },
          ""},
-        {"new shoe asked, No", [](ShoeWindow* shoe) { shoe->BurnButton->click(); }, "a", {false},
+        {"new shoe asked, No",
+         [](ShoeWindow* shoe) { shoe->BurnButton->click(); },
+         "a",
+         {false},
          [](ShoeWindow* shoe) {
              shoe->BurnButton->click();
              shoe->NewShoeButton->click();
@@ -318,7 +324,10 @@ TEST_F(ShoeWindowTest, TheShoeWindowHasTheKeysAgainAfterEachKindOfHand) {
              Hand('B');
              Damage(1, ColTotProfit, QStringLiteral("x"));
          },
-         "3k2K57\r", {true}, {}, "B"},
+         "3k2K57\r",
+         {true},
+         {},
+         "B"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -246,17 +246,20 @@ TEST(HandEntryTest, AHandTheShoeCannotFinishIsToldBeforeItIsRecorded) {
         SCOPED_TRACE(c.name);
         const Shoe shoe = ShoeHolding(c.shoe);
         HandEntry entry;
-        for (const char key : std::string(c.typed)) ASSERT_EQ(entry.Enter(*RankFromKey(key), shoe), QString());
+        for (const char key : std::string(c.typed))
+            ASSERT_EQ(entry.Enter(*RankFromKey(key), shoe), QString());
         EXPECT_EQ(entry.Unfinishable(shoe), c.unfinishable);
         const std::size_t typed = std::string(c.typed).size();
         EXPECT_EQ(entry.CardsNotKeptText(shoe),
                   c.unfinishable
-                      ? QStringLiteral("牌靴已無牌可補完這手牌，輸入的 %1 張牌不會隨這手記錄，仍留在牌靴中").arg(typed)
+                      ? QStringLiteral("牌靴已無牌可補完這手牌，輸入的 %1 張牌不會隨這手記錄，仍留在牌靴中")
+                            .arg(typed)
                       : QString());
         if (!entry.Hand().IsComplete()) {
             EXPECT_EQ(entry.UnfinishedText(shoe),
-                      c.unfinishable ? QStringLiteral("牌靴已無牌可補完這手牌；請按開出的結果記錄，這幾張牌不會記入")
-                                     : QStringLiteral("這手牌還沒有發完"));
+                      c.unfinishable
+                          ? QStringLiteral("牌靴已無牌可補完這手牌；請按開出的結果記錄，這幾張牌不會記入")
+                          : QStringLiteral("這手牌還沒有發完"));
         }
     }
 }
