@@ -175,6 +175,8 @@ bool TMainForm::Bet(char result, bool trial) {
     Stakes stakes;
     if (!ReadStakes(stakes)) return false;
     const QChar separator = SystemDecimalSeparator();
+    const QString cardsNotKept = trial ? QString() : entry_.CardsNotKeptText(session_.CurrentShoe());
+    if (!cardsNotKept.isEmpty()) prompter_->ShowMessage(cardsNotKept);  // before the player says Yes
     if (!trial && !prompter_->AskYesNo(ConfirmationText(stakes.banker, stakes.player, stakes.tie, separator)))
         return false;
     // The game reads and checks the running totals before it changes: a
@@ -280,16 +282,16 @@ void TMainForm::ToggleMark(HandMarks mark) {
     emit EntryChanged(QString());
 }
 
+// As the outcome's button does; not while a trial hand stands (nor do they).
 void TMainForm::PressCardsOutcome() {
     const char outcome = entry_.Outcome();
-    if (outcome == 0) {
-        emit EntryChanged(QStringLiteral("這手牌還沒有發完"));
-        return;
-    }
-    QPushButton* button = outcome == kBankerCode ? ButtonBanker
-                          : outcome == kTieCode  ? ButtonTie
-                                                 : ButtonPlayer;
-    button->click();
+    const QString refusal = outcome == 0         ? entry_.UnfinishedText(session_.CurrentShoe())
+                            : session_.InTrial() ? QStringLiteral("試路中不能記錄，請先按試路完畢")
+                                                 : QString();
+    if (refusal.isEmpty())
+        Bet(outcome, false);
+    else
+        emit EntryChanged(refusal);
 }
 
 void TMainForm::BurnCard(Rank card) {

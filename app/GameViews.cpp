@@ -139,24 +139,45 @@ ShoeWindow* GameViews::Shoe() {
         shoe_->installEventFilter(this);
         shoe_->setContextMenuPolicy(Qt::ActionsContextMenu);
         shoe_->ShowStakes(stakes_[0], stakes_[1], stakes_[2]);
-        connect(shoe_, &ShoeWindow::CardKeyed, this, &GameViews::CardKeyed);
-        connect(shoe_, &ShoeWindow::TakeBackKeyed, this, &GameViews::TakeBackKeyed);
-        connect(shoe_, &ShoeWindow::BurnKeyed, this, &GameViews::BurnKeyed);
-        connect(shoe_, &ShoeWindow::ReturnBurnedKeyed, this, &GameViews::ReturnBurnedKeyed);
-        connect(shoe_, &ShoeWindow::OutcomeKeyed, this, &GameViews::OutcomeKeyed);
-        connect(shoe_, &ShoeWindow::NewShoeAsked, this, &GameViews::NewShoeAsked);
-        connect(shoe_, &ShoeWindow::DecksChosen, this, &GameViews::DecksChosen);
+        // What is asked from the shoe window is done (a question or an error
+        // box answered on the way), then the window has the keys again.
+        const auto relay = [this](auto shoeSignal, auto signal, bool toCards = true) {
+            connect(shoe_, shoeSignal, this, [this, signal, toCards](auto... value) {
+                emit(this->*signal)(value...);
+                KeepKeysInShoe(toCards);
+            });
+        };
+        relay(&ShoeWindow::CardKeyed, &GameViews::CardKeyed);
+        relay(&ShoeWindow::TakeBackKeyed, &GameViews::TakeBackKeyed);
+        relay(&ShoeWindow::BurnKeyed, &GameViews::BurnKeyed);
+        relay(&ShoeWindow::ReturnBurnedKeyed, &GameViews::ReturnBurnedKeyed);
+        relay(&ShoeWindow::OutcomeKeyed, &GameViews::OutcomeKeyed);
+        relay(&ShoeWindow::NewShoeAsked, &GameViews::NewShoeAsked);
+        // the deck box keeps the keys while its arrows are used
+        relay(&ShoeWindow::DecksChosen, &GameViews::DecksChosen, false);
     }
     return shoe_;
 }
 
-// Arming a mark shows where it is armed, without taking the keyboard from
-// the main window.
+// Arming a mark shows where it is armed, on top, without taking the
+// keyboard from the main window.
 void GameViews::ShowEntry() {
     ShoeWindow* window = Shoe();
-    if (window->isVisible()) return;
-    PlaceView(window, shoePlace_, false);
-    window->show();
+    if (!window->isVisible()) {
+        PlaceView(window, shoePlace_, false);
+        window->show();
+    }
+    window->raise();
+}
+
+// A message box closed gives the keys back to its parent, the main window:
+// the shoe window takes them again, on top, so that the next hand's cards
+// can be typed at once.
+void GameViews::KeepKeysInShoe(bool toCards) {
+    if (shoe_ == nullptr || !shoe_->isVisible()) return;
+    shoe_->raise();
+    shoe_->activateWindow();
+    if (toCards) shoe_->setFocus();
 }
 
 // The first time beside the main window (the bead plate level with its top,

@@ -45,7 +45,8 @@ struct ViewedGame {
 // The shoe window (Ctrl+3, or "牌靴…" on the main road's menu) takes the cards
 // of the hand being dealt; the three mark toggles (莊對 Alt+Z, 閒對 Alt+X,
 // 天牌 Alt+N) arm a mark for the next hand from either window, and arming
-// one shows the shoe window, where the armed marks are in view.
+// one shows the shoe window on top, where the armed marks are in view. What
+// is asked from the shoe window leaves it the active window, with the keys.
 //
 // The views know the main window only as a window to stand beside and to
 // carry their shortcuts: they read the game it shows, are told when it
@@ -96,6 +97,7 @@ private:
     void ShowView(QWidget* window, std::optional<QPoint>& place, bool alongBottom);
     void PlaceView(QWidget* window, std::optional<QPoint>& place, bool alongBottom);
     void ShowEntry();
+    void KeepKeysInShoe(bool toCards);
     // What an export writes, made once the file is named.
     using CsvMaker = std::function<QByteArray()>;
     // A command on the window's menu that writes a CSV file the user names:

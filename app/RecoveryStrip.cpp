@@ -1,8 +1,13 @@
 #include "RecoveryStrip.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <algorithm>
 
 namespace drevanto {
 
@@ -28,6 +33,8 @@ RecoveryStrip::RecoveryStrip(QWidget* parent)
     layout->addWidget(discard_);
     connect(recover_, &QPushButton::clicked, this, &RecoveryStrip::Recover);
     connect(discard_, &QPushButton::clicked, this, &RecoveryStrip::Discard);
+    recover_->installEventFilter(this);
+    discard_->installEventFilter(this);
     hide();
 }
 
@@ -74,15 +81,63 @@ void RecoveryStrip::Update() {
     if (!offer_.isEmpty()) parts << offer_;
     if (!note_.isEmpty()) parts << note_;
     text_->setText(parts.join(QStringLiteral("。")));
-    if (parts.isEmpty()) {
-        hide();
-        return;
-    }
-    show();
+    setVisible(!parts.isEmpty());
+    TakeRoom();
+    UpdateKeys();
 }
 
 QString RecoveryStrip::Text() const { return text_->text(); }
 
+// The window is as much taller as the strip is high while it shows, and
+// stays inside the screen's free area where it can.
+void RecoveryStrip::TakeRoom() {
+    QWidget* top = window();
+    if (top == this) return;
+    const int wanted = isHidden() ? 0 : sizeHint().height();
+    if (wanted == grown_ || (top->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    const int change = wanted - grown_;
+    grown_ = wanted;
+    top->resize(top->width(), top->height() + change);
+    const QScreen* screen = top->screen();
+    if (change <= 0 || !top->isVisible() || screen == nullptr) return;
+    const QRect free = screen->availableGeometry();
+    const int below = top->frameGeometry().bottom() + change - free.bottom();
+    if (below > 0) top->move(top->x(), std::max(free.top(), top->y() - below));
+}
 
+// The keys are held on the strip's parent, which shows while the strip is
+// hidden; a strip without one (not yet placed) holds none.
+void RecoveryStrip::HoldKeys() {
+    delete recoverKey_;
+    delete discardKey_;
+    recoverKey_ = discardKey_ = nullptr;
+    QWidget* holder = parentWidget();
+    if (holder == nullptr) return;
+    recoverKey_ = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), holder);
+    discardKey_ = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_D), holder);
+    UpdateKeys();
+}
+
+// A key is held (and does nothing) only while its button does not take it:
+// both at once would make the key ambiguous, and neither would act.
+void RecoveryStrip::UpdateKeys() {
+    const auto takes = [this](const QPushButton* button, Qt::Key key) {
+        return !isHidden() && !button->isHidden() && button->isEnabled() &&
+               QKeySequence::mnemonic(button->text()) == QKeySequence(Qt::ALT | key);
+    };
+    if (recoverKey_ != nullptr) recoverKey_->setEnabled(!takes(recover_, Qt::Key_R));
+    if (discardKey_ != nullptr) discardKey_->setEnabled(!takes(discard_, Qt::Key_D));
+}
+
+bool RecoveryStrip::event(QEvent* event) {
+    const bool handled = QFrame::event(event);
+    if (event->type() == QEvent::ParentChange) HoldKeys();
+    return handled;
+}
+
+bool RecoveryStrip::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == recover_ || watched == discard_) && event->type() == QEvent::EnabledChange) UpdateKeys();
+    return QFrame::eventFilter(watched, event);
+}
 
 }  // namespace drevanto

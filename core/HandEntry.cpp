@@ -41,4 +41,21 @@ HandAsDealt HandEntry::ForRecord() const {
     return dealt;
 }
 
+bool HandEntry::Unfinishable(const Shoe& shoe) const {
+    const std::size_t typed = hand_.Cards().size();
+    return typed > 0 && !hand_.IsComplete() && std::size_t(shoe.TotalLeft()) <= typed;
+}
+
+QString HandEntry::UnfinishedText(const Shoe& shoe) const {
+    if (Unfinishable(shoe))
+        return QStringLiteral("牌靴已無牌可補完這手牌；請按開出的結果記錄，這幾張牌不會記入");
+    return QStringLiteral("這手牌還沒有發完");
+}
+
+QString HandEntry::CardsNotKeptText(const Shoe& shoe) const {
+    if (!Unfinishable(shoe)) return {};
+    return QStringLiteral("牌靴已無牌可補完這手牌，輸入的 %1 張牌不會隨這手記錄，仍留在牌靴中")
+        .arg(hand_.Cards().size());
+}
+
 }  // namespace drevanto

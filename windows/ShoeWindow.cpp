@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -58,9 +59,9 @@ void ShowWorth(QLabel* label, const std::optional<ExactFraction>& worth) {
 
 }  // namespace
 
-ShoeWindow::ShoeWindow(const GameSession& game, const HandEntry& entry, OddsMemo& memo, int decks,
+ShoeWindow::ShoeWindow(const GameSession& game, const HandEntry& entry, OddsMemo& memo, const int& decks,
                        QWidget* parent)
-    : QWidget(parent, Qt::Window), game_(game), entry_(entry), memo_(memo) {
+    : QWidget(parent, Qt::Window), game_(game), entry_(entry), memo_(memo), chosenDecks_(decks) {
     setObjectName(QStringLiteral("ShoeWindow"));
     setWindowTitle(QStringLiteral("牌靴"));
 
@@ -69,8 +70,12 @@ ShoeWindow::ShoeWindow(const GameSession& game, const HandEntry& entry, OddsMemo
     Decks->setRange(Shoe::kFewestDecks, Shoe::kMostDecks);
     Decks->setValue(decks);
     Decks->setSuffix(QStringLiteral(" 副牌"));
-    // the keyboard belongs to the cards; the decks are chosen by a click
+    Decks->setToolTip(QStringLiteral("新牌靴的副數；本靴還沒發牌時也用於本靴"));
+    // the keyboard belongs to the cards; the decks are chosen by a click, and
+    // a number typed counts once it is whole (Enter or leaving the box)
     Decks->setFocusPolicy(Qt::ClickFocus);
+    Decks->setKeyboardTracking(false);
+    Decks->installEventFilter(this);
     NewShoeButton = new QPushButton(QStringLiteral("新牌靴"));
     NewShoeButton->setObjectName(QStringLiteral("NewShoe"));
     NewShoeButton->setFocusPolicy(Qt::NoFocus);
@@ -257,9 +262,22 @@ void ShoeWindow::ShowStakesWorth() {
 
 bool ShoeWindow::Burning() const { return BurnButton->isChecked(); }
 
+// The shoe's decks beside its number; the box holds the decks chosen for a
+// new shoe, and says so where they are not the shoe's.
+void ShoeWindow::ShowDecks() {
+    const int decks = game_.CurrentShoe().Decks();
+    const bool differ = decks != chosenDecks_;
+    ShoeNumber->setText(differ ? QStringLiteral("第 %1 靴　%2 副牌").arg(game_.ShoeNumber()).arg(decks)
+                               : QStringLiteral("第 %1 靴").arg(game_.ShoeNumber()));
+    const QSignalBlocker quiet(Decks);
+    const QString prefix = differ ? QStringLiteral("新牌靴 ") : QString();
+    if (Decks->prefix() != prefix) Decks->setPrefix(prefix);
+    if (Decks->value() != chosenDecks_) Decks->setValue(chosenDecks_);
+}
+
 void ShoeWindow::Show(const QString& refusal) {
     const Shoe& shoe = game_.CurrentShoe();
-    ShoeNumber->setText(QStringLiteral("第 %1 靴").arg(game_.ShoeNumber()));
+    ShowDecks();
     QStringList left;
     for (int i = 0; i < kRankCount; ++i)
         left << QStringLiteral("%1:%2").arg(QChar::fromLatin1(RankKey(RankAt(i)))).arg(shoe.LeftByRank()[i]);
@@ -306,6 +324,20 @@ void ShoeWindow::Back() {
         emit ReturnBurnedKeyed();
     else
         emit TakeBackKeyed();
+}
+
+// Enter in the deck box takes the number typed and gives the keys back to
+// the cards; it records no hand.
+bool ShoeWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Decks && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Decks->interpretText();
+            setFocus();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ShoeWindow::keyPressEvent(QKeyEvent* event) {

@@ -25,8 +25,9 @@ class OddsMemo;
 // the hand being dealt, entered in dealing order by key (A or 1, 2 to 9, 0 or
 // T, J, Q, K; Backspace takes the last card back) or on the 13-key pad; each
 // side's total and, once the hand is whole, its outcome, pairs and natural;
-// the marks armed for the next hand; the number of decks, the shoe's number
-// and the cards it has left by rank and in all; burned cards.
+// the marks armed for the next hand; the shoe's number and decks, the decks
+// chosen for a new shoe (named apart where they differ from the shoe's), and
+// the cards it has left by rank and in all; burned cards.
 //
 // Beside the cards left, the exact odds of the next hand from them: the
 // chance of each outcome, of each pair and of a natural, what 100 staked on
@@ -39,8 +40,9 @@ class OddsMemo;
 class ShoeWindow : public QWidget {
     Q_OBJECT
 public:
-    // Its counts are made through the memo, which keeps them for others.
-    ShoeWindow(const GameSession& game, const HandEntry& entry, OddsMemo& memo, int decks,
+    // Its counts are made through the memo, which keeps them for others;
+    // decks: the decks chosen for a new shoe, kept by the caller.
+    ShoeWindow(const GameSession& game, const HandEntry& entry, OddsMemo& memo, const int& decks,
                QWidget* parent = nullptr);
 
     // The mark toggles, one button each (the main window's commands, so that
@@ -87,6 +89,7 @@ signals:
     void DecksChosen(int decks);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -96,10 +99,12 @@ private:
     QLayout* BuildOdds();
     void ShowOdds();
     void ShowStakesWorth();
+    void ShowDecks();
 
     const GameSession& game_;
     const HandEntry& entry_;
     OddsMemo& memo_;
+    const int& chosenDecks_;
     QWidget* marks_;
     // The cards the odds were counted from, and the odds.
     std::optional<RankCounts> countedFrom_;

@@ -1,9 +1,12 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
-#include <QPushButton>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
+#include <set>
 
 #include "GameSession.h"
 #include "MainFormFixture.h"
@@ -200,39 +203,59 @@ QRect PlaceIn(TMainForm& form, QWidget* control) {
 }
 
 // While the strip shows it takes room of its own at the top of the main
-// road's panel: the picture gives up that height, so its first row is never
-// covered, and gets it back when the strip goes; nothing else moves.
-TEST_F(RecoveryWindowTest, TheStripTakesRoomOfItsOwnFromTheMainRoad) {
+// road's panel, and the window grows by as much: the picture keeps its height
+// below the strip, so its first row is never covered and a column of six is
+// whole at the starting zoom; everything below moves down by the strip's
+// height. When the strip goes, all is as it was.
+TEST_F(RecoveryWindowTest, TheWindowGrowsByTheStripAndTheMainRoadKeepsItsRows) {
     form->show();
     QApplication::processEvents();
     const auto before = Places(*form);
+    const QSize window = form->size();
     const QRect picture = PlaceIn(*form, form->Controls().ImageMainRoad);
     EXPECT_EQ(picture, QRect(1, 1, 756, 175));  // where the main road has always been
-    Hand('B');
+    Hand('P');
     Restart();
     form->show();
     QApplication::processEvents();
     ASSERT_TRUE(Offered());
+    Hands("BBBBBB");  // the offer stands while the new game goes on
+    QApplication::processEvents();
+    ASSERT_TRUE(Offered());
 
     const QRect strip = PlaceIn(*form, form->Controls().RecoveryStripMain);
-    const QRect shrunk = PlaceIn(*form, form->Controls().ImageMainRoad);
     EXPECT_GT(strip.height(), 10);
-    EXPECT_EQ(strip.top(), picture.top());
-    EXPECT_EQ(strip.left(), picture.left());
+    EXPECT_EQ(strip.topLeft(), picture.topLeft());
     EXPECT_EQ(strip.width(), picture.width());
-    EXPECT_EQ(shrunk,
-              QRect(picture.left(), strip.bottom() + 1, picture.width(), picture.height() - strip.height()));
+    EXPECT_EQ(form->size(), window + QSize(0, strip.height()));
+    EXPECT_EQ(PlaceIn(*form, form->Controls().ImageMainRoad), picture.translated(0, strip.height()));
+    // the first column's six beads all in sight: the newest whole, and the
+    // others at least to their middles, as without the strip
+    const RoadImage* road = form->Controls().ImageMainRoad;
+    const QRect inSight(QPoint(road->horizontalScrollBar()->value(), road->verticalScrollBar()->value()),
+                        road->viewport()->size());
+    const RoadView& view = form->Drawing().MainRoadView;
+    const BeadCell newest = road->NewestBead();
+    EXPECT_EQ(newest.y, 5 * (view.CellSize + view.CellGap));
+    EXPECT_TRUE(inSight.contains(QRect(newest.x, newest.y, view.CellSize, view.CellSize)));
+    for (int row = 0; row < 6; ++row)
+        EXPECT_TRUE(inSight.contains(
+            QPoint(newest.x + view.CellSize / 2, row * (view.CellSize + view.CellGap) + view.CellSize / 2)))
+            << row;
+    // what grows, and the first pane's handle, which is never shown
+    const std::set<QString> grown = {"SplitterRoads", "PanelMainRoad", "ImageMainRoad",
+                                     "qt_splithandle_PanelMainRoad"};
     auto others = Places(*form);
     auto expected = before;
-    const auto isPicture = [](const std::pair<QString, QRect>& place) {
-        return place.first == "ImageMainRoad";
-    };
-    std::erase_if(others, isPicture);
-    std::erase_if(expected, isPicture);
+    for (auto* places : {&others, &expected})
+        std::erase_if(*places, [&](const auto& place) { return grown.count(place.first) > 0; });
+    for (auto& [name, place] : expected) place.translate(0, strip.height());
     EXPECT_EQ(others, expected);
 
     form->Controls().RecoveryStripMain->DiscardButton()->click();
     QApplication::processEvents();
+    EXPECT_FALSE(Offered());
+    EXPECT_EQ(form->size(), window);
     EXPECT_EQ(Places(*form), before);
 }
 
@@ -330,6 +353,57 @@ TEST_F(RecoveryWindowTest, NoRecoveryWhileATrialHandStands) {
     recover->click();
     EXPECT_EQ(form->Snapshot(), unsaved);
     EXPECT_FALSE(form->InTrialMode());
+}
+
+// Alt+R and Alt+D belong to the strip's buttons: with nothing on offer, or
+// with 恢復 unavailable under a trial hand, they do nothing at all (nothing is
+// typed into the stake box that has the keys); on offer, they press them.
+TEST_F(RecoveryWindowTest, AltRAndAltDDoNothingWhileNothingIsOnOffer) {
+    // a button's key presses it as a click would, a moment later
+    const auto press = [](QWidget* widget, Qt::Key key) {
+        QTest::keyClick(widget, key, Qt::AltModifier);
+        QTest::qWait(150);
+    };
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QComboBox* banker = form->findChild<QComboBox*>(QStringLiteral("ComboBoxBetBanker"));
+    ASSERT_NE(banker, nullptr);
+    banker->setFocus();
+    ASSERT_FALSE(Offered());
+    press(banker, Qt::Key_R);
+    press(banker, Qt::Key_D);
+    EXPECT_EQ(banker->currentText(), QString());
+
+    Hand('B');
+    Restart();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(Offered());
+    banker = form->findChild<QComboBox*>(QStringLiteral("ComboBoxBetBanker"));
+    Hand('P');
+    form->Controls().ButtonTryBanker->click();  // 恢復 is not to be had under a trial hand
+    ASSERT_TRUE(form->InTrialMode());
+    prompter.defaultAnswer = false;
+    const QStringList asked = prompter.questions;
+    press(form.get(), Qt::Key_R);  // the stake boxes are off: no box has the keys
+    EXPECT_EQ(form->Session().MainRoad(), "PB");
+    EXPECT_EQ(prompter.questions, asked);
+    press(form.get(), Qt::Key_D);  // 捨棄 asks, answered No
+    EXPECT_EQ(prompter.questions, asked + QStringList{QStringLiteral("捨棄這 1 手？此後無法恢復。")});
+    EXPECT_TRUE(Offered());
+    form->Controls().ButtonTryFinish->click();
+
+    banker->setFocus();
+    press(banker, Qt::Key_R);
+    EXPECT_EQ(form->Session().MainRoad(), "B");  // recovered
+    EXPECT_EQ(banker->currentText(), QString());
+    prompter.defaultAnswer = true;
+    press(banker, Qt::Key_D);  // the game it replaced, thrown away
+    EXPECT_FALSE(Offered());
+    press(banker, Qt::Key_R);
+    press(banker, Qt::Key_D);
+    EXPECT_EQ(banker->currentText(), QString());
+    EXPECT_EQ(form->Session().MainRoad(), "B");
 }
 
 // 捨棄 asks first; declined, the offer stands; confirmed, the game is gone.

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <deque>
+#include <functional>
 
 #include "BeadPlateWindow.h"
 #include "CsvText.h"
@@ -287,6 +289,176 @@ TEST_F(ShoeWindowTest, TheShoeWindowsMenuExportsTheOddsBeforeEachHand) {
     EXPECT_EQ(file.readAll(), OddsCsvOf(form->Session().Record()));
     EXPECT_TRUE(OddsCsvOf(form->Session().Record()).endsWith(QStringLiteral(",閒,0\r\n").toUtf8()));
     EXPECT_EQ(OddsCsvOf(form->Session().Record()).count("\r\n"), 2);
+}
+
+// After each kind of hand asked from the shoe window (whatever box was
+// answered on the way, which gave the keys back to the main window as a real
+// one does), the shoe window is the active window again with the keys, and
+// the next hand's cards go to it. A hand entered in the main window leaves
+// the keys there.
+TEST_F(ShoeWindowTest, TheShoeWindowHasTheKeysAgainAfterEachKindOfHand) {
+    const struct {
+        const char* name;
+        std::function<void(ShoeWindow*)> before;  // what comes first
+        const char* keys;
+        std::deque<bool> answers;
+        std::function<void(ShoeWindow*)> ask;  // then, if not Enter
+        std::string road;
+    } cases[] = {
+        {"hand recorded, Yes", {}, "3k2K57\r", {true}, {}, "B"},
+        {"hand declined, No", {}, "3k2K57\r", {false}, {}, ""},
+        {"new shoe asked, Yes",
+         [](ShoeWindow* shoe) { shoe->BurnButton->click(); },
+         "a",
+         {true},
+         [](ShoeWindow* shoe) {
+             shoe->BurnButton->click();
+             shoe->NewShoeButton->click();
+         },
+         ""},
+        {"new shoe asked, No",
+         [](ShoeWindow* shoe) { shoe->BurnButton->click(); },
+         "a",
+         {false},
+         [](ShoeWindow* shoe) {
+             shoe->BurnButton->click();
+             shoe->NewShoeButton->click();
+         },
+         ""},
+        {"card refused", {}, "6T2K3", {}, {}, ""},
+        {"Enter before the hand is whole", {}, "6T\r", {}, {}, ""},
+        {"hand refused with an error",
+         [this](ShoeWindow*) {
+             Hand('B');
+             Damage(1, ColTotProfit, QStringLiteral("x"));
+         },
+         "3k2K57\r",
+         {true},
+         {},
+         "B"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CreateForm();
+        prompter = FakePrompter();
+        form->show();
+        ShoeWindow* shoe = OpenShoe();
+        if (c.before) c.before(shoe);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), shoe);
+        QComboBox* banker = form->findChild<QComboBox*>(QStringLiteral("ComboBoxBetBanker"));
+        prompter.answers = c.answers;
+        prompter.whileShowing = [&] {
+            form->activateWindow();
+            banker->setFocus();
+            QApplication::processEvents();
+        };
+        Type(shoe, c.keys);
+        if (c.ask) c.ask(shoe);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), shoe);
+        EXPECT_EQ(QApplication::focusWidget(), shoe);
+        EXPECT_EQ(LastRoad(), c.road);
+        const std::size_t typed = form->Entry().Hand().Cards().size();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_9);  // where the next "9" goes
+        EXPECT_EQ(banker->currentText(), QString());
+        EXPECT_TRUE(form->Entry().Hand().Cards().size() == typed + 1 || !shoe->Refusal->text().isEmpty());
+        prompter.whileShowing = nullptr;
+    }
+}
+
+TEST_F(ShoeWindowTest, AHandEnteredInTheMainWindowLeavesTheKeysThere) {
+    form->show();
+    ShoeWindow* shoe = OpenShoe();
+    Type(shoe, "3k2K57");
+    form->activateWindow();
+    QComboBox* banker = form->findChild<QComboBox*>(QStringLiteral("ComboBoxBetBanker"));
+    banker->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), form.get());
+    form->findChild<QPushButton*>(QStringLiteral("ButtonBanker"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(LastRoad(), "B");
+    EXPECT_EQ(QApplication::activeWindow(), form.get());
+    EXPECT_TRUE(shoe->isVisible());
+}
+
+// Enter records nothing while a trial hand stands, as the outcome buttons do.
+TEST_F(ShoeWindowTest, EnterRecordsNoHandWhileATrialHandStands) {
+    ShoeWindow* shoe = OpenShoe();
+    form->findChild<QPushButton*>(QStringLiteral("ButtonTryBanker"))->click();
+    ASSERT_TRUE(form->InTrialMode());
+    Type(shoe, "3k2K57\r");
+    EXPECT_EQ(shoe->Refusal->text(), QStringLiteral("試路中不能記錄，請先按試路完畢"));
+    EXPECT_EQ(LastRoad(), "B");  // the trial hand alone
+    EXPECT_TRUE(prompter.questions.isEmpty());
+    form->findChild<QPushButton*>(QStringLiteral("ButtonTryFinish"))->click();
+    QTest::keyClick(shoe, Qt::Key_Return);
+    EXPECT_EQ(LastRoad(), "B");
+    EXPECT_EQ(prompter.questions.size(), 1);
+}
+
+// An opened record whose shoe has 6 decks shows them beside the shoe's number
+// while the box says what a new shoe will get (the settings' 8); once the two
+// agree the box alone says it. Enter in the box takes the number typed and
+// records nothing.
+TEST_F(ShoeWindowTest, TheShoesOwnDecksShowBesideTheDecksOfANewShoe) {
+    GameRecord record = GameRecordWith("BP");
+    record.CurrentShoe = Shoe(6);
+    record.CurrentShoe.Take(Rank::Nine);
+    form->Adopt(record);
+    ShoeWindow* shoe = OpenShoe();
+    EXPECT_EQ(shoe->ShoeNumber->text(), QStringLiteral("第 1 靴　6 副牌"));
+    EXPECT_EQ(shoe->Decks->text(), QStringLiteral("新牌靴 8 副牌"));
+    EXPECT_EQ(shoe->Left->text().left(9), QStringLiteral("剩餘 311 張　"));
+    EXPECT_EQ(ChancesShown(shoe), ChancesOf(record.CurrentShoe));
+
+    shoe->Decks->setFocus();
+    shoe->Decks->selectAll();
+    QTest::keyClicks(shoe->Decks, QStringLiteral("6"));
+    QTest::keyClick(shoe->Decks, Qt::Key_Return);
+    EXPECT_EQ(shoe->Refusal->text(), QString());
+    EXPECT_TRUE(prompter.questions.isEmpty());
+    EXPECT_EQ(LastRoad(), "BP");
+    EXPECT_EQ(ReadShoeDecks(SettingsPath()), 6);
+    EXPECT_EQ(shoe->ShoeNumber->text(), QStringLiteral("第 1 靴"));
+    EXPECT_EQ(shoe->Decks->text(), QStringLiteral("6 副牌"));
+    EXPECT_EQ(QApplication::focusWidget() == shoe->Decks, false);  // the keys are the cards' again
+    QTest::keyClick(shoe->Decks, Qt::Key_Return);
+    EXPECT_EQ(shoe->Refusal->text(), QString());
+
+    shoe->Decks->setValue(4);  // the next shoe's
+    EXPECT_EQ(shoe->ShoeNumber->text(), QStringLiteral("第 1 靴　6 副牌"));
+    EXPECT_EQ(shoe->Decks->text(), QStringLiteral("新牌靴 4 副牌"));
+    shoe->NewShoeButton->click();
+    EXPECT_EQ(shoe->ShoeNumber->text(), QStringLiteral("第 2 靴"));
+    EXPECT_EQ(shoe->Decks->text(), QStringLiteral("4 副牌"));
+}
+
+// Cards typed that the cards left cannot make a whole hand: Enter says why
+// and how to go on; the outcome's button tells the player, before the
+// confirmation, that the cards will not be kept with the hand, and they stay
+// counted in the shoe.
+TEST_F(ShoeWindowTest, AHandTheShoeCannotFinishIsToldBeforeItIsRecordedWithoutItsCards) {
+    form->Adopt(ShoeHolding("2233"));
+    ShoeWindow* shoe = OpenShoe();
+    Type(shoe, "2233");  // Player 5 draws: no card is left
+    QTest::keyClick(shoe, Qt::Key_Return);
+    EXPECT_EQ(shoe->Refusal->text(),
+              QStringLiteral("牌靴已無牌可補完這手牌；請按開出的結果記錄，這幾張牌不會記入"));
+    EXPECT_TRUE(prompter.questions.isEmpty());
+    const QString told = QStringLiteral("牌靴已無牌可補完這手牌，輸入的 4 張牌不會隨這手記錄，仍留在牌靴中");
+    prompter.answers = {false};
+    Hand('P', QStringLiteral("100"));
+    EXPECT_EQ(prompter.messages, QStringList{told});
+    EXPECT_EQ(prompter.questions.size(), 1);
+    EXPECT_EQ(LastRoad(), "");  // said No
+    Hand('P', QStringLiteral("100"));
+    EXPECT_EQ(prompter.messages, (QStringList{told, told}));
+    EXPECT_EQ(LastRoad(), "P");
+    EXPECT_TRUE(form->Snapshot().Cards.empty());
+    EXPECT_EQ(form->Session().CurrentShoe().TotalLeft(), 4);
+    EXPECT_TRUE(form->Entry().Hand().Cards().empty());
 }
 
 // The pair dots of a small game: a Banker pair at the bead's upper left, a

@@ -215,6 +215,55 @@ TEST(HandEntryTest, RefusesCardsAndGivesWholeHandsOnly) {
     EXPECT_TRUE(entry.Hand().Cards().empty());
 }
 
+// A one-deck shoe that holds only the cards given by their keys.
+Shoe ShoeHolding(const std::string& keys) {
+    Shoe shoe(1);
+    for (int i = 0; i < kRankCount; ++i)
+        while (shoe.Left(RankAt(i)) > 0) shoe.Take(RankAt(i));
+    for (const char key : keys) shoe.Return(*RankFromKey(key));
+    return shoe;
+}
+
+// A hand the cards left cannot finish is said so on Enter, and before it is
+// recorded the player is told that its cards stay out of the record; a hand
+// that is whole, or that the shoe can still finish, or has no cards yet, is not.
+TEST(HandEntryTest, AHandTheShoeCannotFinishIsToldBeforeItIsRecorded) {
+    const struct {
+        const char* name;
+        const char* shoe;
+        const char* typed;
+        bool unfinishable;
+    } cases[] = {
+        {"player draws, nothing left", "2233", "2233", true},
+        {"banker draws, nothing left", "62T3", "62T3", true},
+        {"one card left to draw", "22339", "2233", false},
+        {"whole hand takes the last card", "22339", "22339", false},
+        {"natural with the last cards", "9T9T", "9T9T", false},
+        {"three of four cards typed", "223", "223", true},
+        {"no card typed, none left", "", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Shoe shoe = ShoeHolding(c.shoe);
+        HandEntry entry;
+        for (const char key : std::string(c.typed))
+            ASSERT_EQ(entry.Enter(*RankFromKey(key), shoe), QString());
+        EXPECT_EQ(entry.Unfinishable(shoe), c.unfinishable);
+        const std::size_t typed = std::string(c.typed).size();
+        EXPECT_EQ(entry.CardsNotKeptText(shoe),
+                  c.unfinishable
+                      ? QStringLiteral("牌靴已無牌可補完這手牌，輸入的 %1 張牌不會隨這手記錄，仍留在牌靴中")
+                            .arg(typed)
+                      : QString());
+        if (!entry.Hand().IsComplete()) {
+            EXPECT_EQ(entry.UnfinishedText(shoe),
+                      c.unfinishable
+                          ? QStringLiteral("牌靴已無牌可補完這手牌；請按開出的結果記錄，這幾張牌不會記入")
+                          : QStringLiteral("這手牌還沒有發完"));
+        }
+    }
+}
+
 TEST(HandsAsDealtTest, TheShoeIsExportedAsALinePerHand) {
     GameSession game;
     game.RecordHand('B', kNoStakes, kPoint, WithCards("3K2K57"));
