@@ -6,6 +6,7 @@
 #include "AskRoad.h"
 #include "DealtHand.h"
 #include "ErrorText.h"
+#include "HandCorrection.h"
 #include "Outcome.h"
 #include "Settlement.h"
 
@@ -244,6 +245,33 @@ void GameSession::Adopt(Prepared&& prepared) noexcept {
     std::swap(derived_, prepared.derived);
     std::swap(counts_, prepared.counts);
     if (prepared.backCount) backCount_ = *prepared.backCount;
+}
+
+HandMarks GameSession::CheckedMarks(char result, const std::vector<Rank>& cards) {
+    return MarksOf(CheckedHand(result, cards));
+}
+
+void GameSession::Correct(const HandCorrection& correction, QChar decimalSeparator) {
+    if (trial_) throw TextError(QStringLiteral("試算時不能修改牌局"));
+    Prepared prepared = Prepare(CorrectedRecord(record_, correction, decimalSeparator));
+    const std::uint64_t fingerprint = RecordDigest(prepared.record);
+    // a correction is a change between step-backs: the next one asks nothing
+    prepared.backCount = 0;
+    Adopt(std::move(prepared));
+    uncorrected_ = std::move(prepared.record);
+    corrected_ = fingerprint;
+}
+
+bool GameSession::CanUndoCorrection() const {
+    return uncorrected_ && !trial_ && RecordDigest(record_) == corrected_;
+}
+
+void GameSession::UndoCorrection() {
+    if (!CanUndoCorrection()) return;
+    Prepared prepared = Prepare(std::move(*uncorrected_));
+    uncorrected_.reset();
+    prepared.backCount = 0;
+    Adopt(std::move(prepared));
 }
 
 }  // namespace drevanto
