@@ -64,31 +64,6 @@ void MoveShoeStarts(GameRecord& record, const HandCorrection& correction) {
     }
 }
 
-// The cards of the new hand's shoe by rank, the corrected hand's old cards
-// left out: for the shoe now dealt from what it has left; for one dealt out
-// before, what the most decks hold less the cards of its other hands.
-Shoe ShoeBefore(const GameRecord& old, const GameRecord& corrected, const HandCorrection& correction) {
-    const HandCards* oldCards =
-        correction.kind == HandCorrection::Kind::Change ? old.CardsOf(correction.hand) : nullptr;
-    const int shoe = corrected.ShoeOf(correction.hand);
-    if (shoe == corrected.ShoeNumber()) {
-        Shoe left = old.CurrentShoe;
-        if (oldCards)
-            for (const Rank card : oldCards->Cards()) left.Return(card);
-        return left;
-    }
-    Shoe left(Shoe::kMostDecks);
-    for (const HandCards& cards : old.Cards) {
-        if (&cards == oldCards) continue;
-        const int at = correction.kind == HandCorrection::Kind::Insert && cards.hand >= correction.hand
-                           ? cards.hand + 1
-                           : cards.hand;
-        if (corrected.ShoeOf(at) == shoe)
-            for (const Rank card : cards.Cards()) left.Take(card);
-    }
-    return left;
-}
-
 // The shoe after the new hand's cards are taken from it, or the TextError
 // recording gives for a card it does not hold.
 Shoe TakenFrom(Shoe shoe, const std::vector<Rank>& cards) {
@@ -128,6 +103,23 @@ void Append(GameRecord& record, const CorrectedHand& hand, RunningTotals& totals
 
 }  // namespace
 
+Shoe ShoeForHand(const GameRecord& record, HandCorrection::Kind kind, int hand) {
+    const HandCards* oldCards = kind == HandCorrection::Kind::Change ? record.CardsOf(hand) : nullptr;
+    // a hand keeps its shoe, and so does a hand inserted before it
+    const int shoe = record.ShoeOf(hand);
+    if (shoe == record.ShoeNumber()) {
+        Shoe left = record.CurrentShoe;
+        if (oldCards)
+            for (const Rank card : oldCards->Cards()) left.Return(card);
+        return left;
+    }
+    Shoe left(Shoe::kMostDecks);
+    for (const HandCards& cards : record.Cards)
+        if (&cards != oldCards && record.ShoeOf(cards.hand) == shoe)
+            for (const Rank card : cards.Cards()) left.Take(card);
+    return left;
+}
+
 CorrectedHand HandAt(const GameRecord& record, int hand) {
     if (hand < 0 || hand >= record.HandCount() || hand >= record.Rows.Count())
         throw TextError(NotInRecordText(hand));
@@ -166,7 +158,7 @@ GameRecord CorrectedRecord(const GameRecord& record, const HandCorrection& corre
         correction.kind != HandCorrection::Kind::Insert ? record.CardsOf(at) : nullptr;
     if (newHand && !correction.with.dealt.cards.empty()) {
         GameSession::CheckedMarks(correction.with.result, correction.with.dealt.cards);
-        const Shoe after = TakenFrom(ShoeBefore(record, corrected, correction), correction.with.dealt.cards);
+        const Shoe after = TakenFrom(ShoeForHand(record, correction.kind, at), correction.with.dealt.cards);
         if (corrected.ShoeOf(at) == corrected.ShoeNumber()) corrected.CurrentShoe = after;
     } else if (oldCards && record.ShoeOf(at) == record.ShoeNumber()) {
         for (const Rank card : oldCards->Cards()) corrected.CurrentShoe.Return(card);

@@ -63,6 +63,12 @@ GameRecord CorrectedRecord(const GameRecord& record, const HandCorrection& corre
 // number, TextError for a hand not in the record.
 CorrectedHand HandAt(const GameRecord& record, int hand);
 
+// The cards the shoe of a new hand at that place holds for it, as its cards
+// are checked: for the shoe now dealt from the cards it has left, the hand's
+// own cards back among them when it is changed; for a shoe dealt out before,
+// the cards of the most decks a shoe has less those of its other hands.
+Shoe ShoeForHand(const GameRecord& record, HandCorrection::Kind kind, int hand);
+
 // A 64-bit digest of everything a record holds (every cell's text as its row
 // keeps it, the sequences, the hands as dealt and the shoe): two records that
 // differ in anything have different ones but by a chance of one in 2^64. A
