@@ -88,6 +88,15 @@ const Refusal kRefusals[] = {
     // the one-deck shoe's four eights are all in hand 3
     {"CardTheShoeNoLongerHolds", nullptr, {Kind::Insert, 4, {'T', {}, {0, Keys("8888")}}},
      QStringLiteral("牌靴裡已沒有 8 可發")},
+    // eight hands of four eights each fill the first shoe's 32, the most
+    // eight decks hold
+    {"CardAShoeDealtOutBeforeCannotHold",
+     [](GameSession& g) {
+         g = GameSession();
+         for (int i = 0; i < 8; ++i) g.RecordHand('T', {}, kPoint, {0, Keys("8888")});
+         g.NewShoe(8);
+     },
+     {Kind::Insert, 3, {'B', {}, {0, Keys("K80Q")}}}, QStringLiteral("牌靴裡已沒有 8 可發")},
     {"NegativeStake", nullptr, {Kind::Change, 0, {'B', {-1 * kUnit, 0, 0}, {}}},
      QStringLiteral("第 1 局的下注金額超出範圍")},
     {"StakePastTheMost", nullptr, {Kind::Insert, 2, {'B', {0, 0, kMostStake + 1}, {}}},
@@ -135,6 +144,23 @@ TEST(HandCorrection, DeletingAHandWithCardsPutsThemBackIntoTheShoe) {
     EXPECT_EQ(game.CurrentShoe(), Shoe(1));
     EXPECT_TRUE(game.Record().Cards.empty());
     EXPECT_TRUE(game.Record().Marks.empty());
+}
+
+TEST(HandCorrection, ANewHandIsCheckedAgainstItsOwnShoe) {
+    GameSession game = FiveHands();
+    // the shoe now dealt from: its cards left, a changed hand's own back
+    EXPECT_EQ(ShoeForHand(game.Record(), Kind::Change, 2).Left(Rank::Eight), 4);
+    EXPECT_EQ(ShoeForHand(game.Record(), Kind::Insert, 2).Left(Rank::Eight), 0);
+    EXPECT_EQ(ShoeForHand(game.Record(), Kind::Change, 1), game.CurrentShoe());
+    // a shoe dealt out before: the most decks, less its other hands' cards
+    game.NewShoe(8);
+    game.RecordHand('B', {}, kPoint, {0, Keys("K90Q")});
+    Shoe first(Shoe::kMostDecks);
+    for (const Rank card : Keys("8888")) first.Take(card);
+    EXPECT_EQ(ShoeForHand(game.Record(), Kind::Insert, 0), first);
+    EXPECT_EQ(ShoeForHand(game.Record(), Kind::Change, 2), Shoe(Shoe::kMostDecks));
+    // a hand inserted before the new shoe's first hand is that shoe's
+    EXPECT_EQ(ShoeForHand(game.Record(), Kind::Insert, 5), game.CurrentShoe());
 }
 
 TEST(HandCorrection, HandAtGivesTheHandAsACorrectionTakesIt) {

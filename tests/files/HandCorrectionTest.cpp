@@ -142,6 +142,14 @@ const std::vector<Scenario>& Scenarios() {
           NewShoe(1), HandStep(WithCards("9K0Q", 10)), HandStep(WithCards("3434", 0, 10))},
          2,
          WithCards("2K3Q4J", 300)},
+        // deleting the first shoe's only hand leaves the new shoe the first
+        {"FirstShoeOfOneHand",
+         0,
+         0,
+         {NewShoe(8), HandStep(WithCards("8888", 0, 0, 10)), NewShoe(4), HandStep(WithCards("9K0Q", 0, 50)),
+          HandStep(Plain('B', 50)), HandStep(WithCards("K90Q", 80))},
+         1,
+         WithCards("3434", 0, 0, 100)},
     };
     return scenarios;
 }
