@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <array>
+#include <optional>
 #include <ostream>
+#include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -215,6 +219,84 @@ TEST_P(HandCorrectionTable, IsUndoneToTheRecordBefore) {
 
 INSTANTIATE_TEST_SUITE_P(HandCorrection, HandCorrectionTable, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+// A random whole hand drawn from the shoe's cards.
+std::vector<Rank> DrawHand(const Shoe& from, std::mt19937& random) {
+    Shoe shoe = from;
+    DealtHand dealt;
+    while (!dealt.IsComplete() && shoe.TotalLeft() > 0) {
+        int pick = int(random() % unsigned(shoe.TotalLeft()));
+        int rank = 0;
+        while (pick >= shoe.LeftByRank()[std::size_t(rank)]) pick -= shoe.LeftByRank()[std::size_t(rank++)];
+        shoe.Take(RankAt(rank));
+        dealt.Deal(RankAt(rank));
+    }
+    return dealt.Cards();
+}
+
+CorrectedHand RandomHand(const Shoe& shoe, std::mt19937& random) {
+    const auto stake = [&] { return Money(random() % 4) * 250 * kUnit; };
+    CorrectedHand hand{"BPT"[random() % 3], {stake(), stake(), stake()}, {HandMarks(random() % 8), {}}};
+    if (random() % 2) {
+        hand.dealt = {0, DrawHand(shoe, random)};
+        DealtHand dealt;
+        for (const Rank card : hand.dealt.cards) dealt.Deal(card);
+        hand.result = dealt.Outcome();
+    }
+    return hand;
+}
+
+// Random records of up to a dozen steps from small shoes, each corrected at
+// random: whenever the corrected sequence can be played, the correction gives
+// its record.
+TEST(HandCorrection, RandomCorrectionsGiveTheRecordOfTheCorrectedSequencePlayed) {
+    int compared = 0;
+    for (std::uint32_t seed = 0; seed < 400; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        Scenario scenario{"random", Money(random() % 3) * 1000 * kUnit, Money(random() % 2) * 50 * kUnit, {}, 0, {}};
+        GameSession game;
+        game.ChangeDecks(1 + int(random() % 2));
+        const int steps = 1 + int(random() % 12);
+        for (int i = 0; i < steps; ++i) {
+            const unsigned what = random() % 10;
+            Step step;
+            if (what == 0) {
+                step = NewShoe(1 + int(random() % 2));
+                game.NewShoe(step.decks);
+            } else if (what == 1 && game.CurrentShoe().TotalLeft() > 0) {
+                step = Burn(RankKey(DrawHand(game.CurrentShoe(), random).front()));
+                game.Burn(step.card);
+            } else {
+                step = HandStep(RandomHand(game.CurrentShoe(), random));
+                if (step.hand.dealt.cards.size() < 4) step.hand.dealt.cards.clear();
+                game.RecordHand(step.hand.result, step.hand.stakes, kPoint, step.hand.dealt);
+            }
+            scenario.steps.push_back(step);
+        }
+        const int hands = HandsIn(scenario.steps);
+        if (hands == 0) continue;
+        const Kind kind = std::array{Kind::Change, Kind::Insert, Kind::Delete}[random() % 3];
+        const int at = int(random() % unsigned(kind == Kind::Insert ? hands + 1 : hands));
+        const HandCorrection correction{kind, at, RandomHand(Shoe(1), random)};
+        std::optional<GameSession> played;
+        try {
+            played = Played(scenario, CorrectedSteps(scenario.steps, correction));
+        } catch (const std::exception&) {
+            continue;  // the cards of the corrected sequence cannot all be dealt
+        }
+        GameSession corrected = Played(scenario, scenario.steps);
+        ASSERT_NO_THROW(corrected.Correct(correction, kPoint));
+        EXPECT_EQ(RecordFileBytes(corrected.Record(), {}, kPoint), RecordFileBytes(played->Record(), {}, kPoint));
+        EXPECT_EQ(corrected.Record(), played->Record());
+        EXPECT_EQ(corrected.Counts(), played->Counts());
+        EXPECT_EQ(corrected.Derived().bigEye + corrected.Derived().small + corrected.Derived().cockroach,
+                  played->Derived().bigEye + played->Derived().small + played->Derived().cockroach);
+        ++compared;
+    }
+    // most corrections can be played (389 of these 400)
+    EXPECT_GT(compared, 300);
+}
 
 }  // namespace
 }  // namespace drevanto
