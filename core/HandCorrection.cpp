@@ -1,8 +1,8 @@
 #include "HandCorrection.h"
 
 #include <algorithm>
-#include <string_view>
 #include <stdexcept>
+#include <string_view>
 
 #include "ErrorText.h"
 #include "Settlement.h"
@@ -11,9 +11,7 @@ namespace drevanto {
 
 namespace {
 
-QString NotInRecordText(int hand) {
-    return QStringLiteral("第 %1 局不在這份紀錄裡").arg(hand + 1);
-}
+QString NotInRecordText(int hand) { return QStringLiteral("第 %1 局不在這份紀錄裡").arg(hand + 1); }
 
 // A stake as its row holds it: the amount, or its text read back.
 Money StakeOf(const LedgerRows& rows, int row, int column) {
@@ -35,7 +33,8 @@ void CheckRecordable(const CorrectedHand& hand, int number) {
 // checked before anything is built.
 std::vector<CorrectedHand> HandsFrom(const GameRecord& record, const HandCorrection& correction) {
     const int hands = record.HandCount();
-    const int firstLater = correction.kind == HandCorrection::Kind::Insert ? correction.hand : correction.hand + 1;
+    const int firstLater =
+        correction.kind == HandCorrection::Kind::Insert ? correction.hand : correction.hand + 1;
     std::vector<CorrectedHand> sequence;
     sequence.reserve(std::size_t(hands - firstLater + 1));
     if (correction.kind != HandCorrection::Kind::Delete) {
@@ -53,9 +52,9 @@ std::vector<CorrectedHand> HandsFrom(const GameRecord& record, const HandCorrect
 // first shoe left) numbers the first shoe anew, as a new shoe before the
 // first hand does.
 void MoveShoeStarts(GameRecord& record, const HandCorrection& correction) {
-    const int moved = correction.kind == HandCorrection::Kind::Insert ? +1
+    const int moved = correction.kind == HandCorrection::Kind::Insert   ? +1
                       : correction.kind == HandCorrection::Kind::Delete ? -1
-                                                                         : 0;
+                                                                        : 0;
     for (int& start : record.ShoeStarts)
         if (start > correction.hand) start += moved;
     while (!record.ShoeStarts.empty() && record.ShoeStarts.front() == 0) {
@@ -134,7 +133,8 @@ CorrectedHand HandAt(const GameRecord& record, int hand) {
     return at;
 }
 
-GameRecord CorrectedRecord(const GameRecord& record, const HandCorrection& correction, QChar decimalSeparator) {
+GameRecord CorrectedRecord(const GameRecord& record, const HandCorrection& correction,
+                           QChar decimalSeparator) {
     const int hands = record.HandCount();
     const int at = correction.hand;
     const int last = correction.kind == HandCorrection::Kind::Insert ? hands : hands - 1;

@@ -56,7 +56,8 @@ struct HandCorrection {
 // later one's (a damaged record); a later stake or a total before the hand
 // that is not a number throws ConversionError, a total leaving Money
 // std::range_error.
-GameRecord CorrectedRecord(const GameRecord& record, const HandCorrection& correction, QChar decimalSeparator);
+GameRecord CorrectedRecord(const GameRecord& record, const HandCorrection& correction,
+                           QChar decimalSeparator);
 
 // What the hand at that place holds as a correction gives it: its outcome,
 // stakes, and marks or cards. Throws ConversionError on a stake that is not a

@@ -30,8 +30,8 @@ QString CardsText(const std::vector<Rank>& cards) {
 }
 
 HandMarks MarksOfCards(const DealtHand& hand) {
-    return static_cast<HandMarks>((hand.BankerPair() ? kBankerPair : 0) | (hand.PlayerPair() ? kPlayerPair : 0) |
-                                  (hand.Natural() ? kNatural : 0));
+    return static_cast<HandMarks>((hand.BankerPair() ? kBankerPair : 0) |
+                                  (hand.PlayerPair() ? kPlayerPair : 0) | (hand.Natural() ? kNatural : 0));
 }
 
 // A stake as a stake box holds it: its whole units, or for an amount the
@@ -200,7 +200,8 @@ void HandDialog::ShowCards(const QString& refusal) {
                                     .arg(hand.BankerTotal())
                               : QString());
     if (hand.IsComplete())
-        cardsText_->setText(hand.Outcome() == kTieCode ? tr("和局") : tr("%1贏").arg(OutcomeLabel(hand.Outcome())));
+        cardsText_->setText(hand.Outcome() == kTieCode ? tr("和局")
+                                                       : tr("%1贏").arg(OutcomeLabel(hand.Outcome())));
     else
         cardsText_->setText(withCards ? tr("發牌中…") : tr("沒有牌：依發牌順序輸入閒、莊、閒、莊、補牌"));
     const HandMarks marks = withCards ? MarksOfCards(hand) : givenMarks_;

@@ -67,26 +67,39 @@ TEST_P(HandCorrectionRefusal, LeavesTheGameAsItWas) {
 }
 
 const Refusal kRefusals[] = {
-    {"DuringATrialHand", [](GameSession& g) { g.TryHand('B', {}, kPoint); },
-     {Kind::Change, 0, {'P', {}, {}}}, QStringLiteral("試算時不能修改牌局")},
+    {"DuringATrialHand",
+     [](GameSession& g) { g.TryHand('B', {}, kPoint); },
+     {Kind::Change, 0, {'P', {}, {}}},
+     QStringLiteral("試算時不能修改牌局")},
     {"HandBeforeAClear",
      [](GameSession& g) {
          g.ClearCarrying(4);
          g.RecordHand('B', {}, kPoint);
      },
-     {Kind::Change, 3, {'P', {}, {}}}, QStringLiteral("第 4 局不在這份紀錄裡")},
+     {Kind::Change, 3, {'P', {}, {}}},
+     QStringLiteral("第 4 局不在這份紀錄裡")},
     {"DeletePastTheLastHand", nullptr, {Kind::Delete, 5, {}}, QStringLiteral("第 6 局不在這份紀錄裡")},
-    {"InsertTwoPastTheLastHand", nullptr, {Kind::Insert, 6, {'B', {}, {}}},
+    {"InsertTwoPastTheLastHand",
+     nullptr,
+     {Kind::Insert, 6, {'B', {}, {}}},
      QStringLiteral("第 7 局不在這份紀錄裡")},
     {"NegativeHand", nullptr, {Kind::Change, -1, {'B', {}, {}}}, QStringLiteral("第 0 局不在這份紀錄裡")},
-    {"OutcomeDisagreesWithTheCards", nullptr, {Kind::Change, 1, {'B', {}, {0, Keys("9K0Q")}}},
+    {"OutcomeDisagreesWithTheCards",
+     nullptr,
+     {Kind::Change, 1, {'B', {}, {0, Keys("9K0Q")}}},
      QStringLiteral("這手牌的結果是閒，不能記為莊")},
-    {"CardsNotAWholeHand", nullptr, {Kind::Insert, 0, {'P', {}, {0, Keys("9K0")}}},
+    {"CardsNotAWholeHand",
+     nullptr,
+     {Kind::Insert, 0, {'P', {}, {0, Keys("9K0")}}},
      QStringLiteral("這手牌還沒有按補牌規則發完")},
-    {"CardTheRulesDoNotDeal", nullptr, {Kind::Insert, 0, {'P', {}, {0, Keys("9K0Q5")}}},
+    {"CardTheRulesDoNotDeal",
+     nullptr,
+     {Kind::Insert, 0, {'P', {}, {0, Keys("9K0Q5")}}},
      QStringLiteral("這手牌多了補牌規則不發的牌")},
     // the one-deck shoe's four eights are all in hand 3
-    {"CardTheShoeNoLongerHolds", nullptr, {Kind::Insert, 4, {'T', {}, {0, Keys("8888")}}},
+    {"CardTheShoeNoLongerHolds",
+     nullptr,
+     {Kind::Insert, 4, {'T', {}, {0, Keys("8888")}}},
      QStringLiteral("牌靴裡已沒有 8 可發")},
     // eight hands of four eights each fill the first shoe's 32, the most
     // eight decks hold
@@ -96,12 +109,19 @@ const Refusal kRefusals[] = {
          for (int i = 0; i < 8; ++i) g.RecordHand('T', {}, kPoint, {0, Keys("8888")});
          g.NewShoe(8);
      },
-     {Kind::Insert, 3, {'B', {}, {0, Keys("K80Q")}}}, QStringLiteral("牌靴裡已沒有 8 可發")},
-    {"NegativeStake", nullptr, {Kind::Change, 0, {'B', {-1 * kUnit, 0, 0}, {}}},
+     {Kind::Insert, 3, {'B', {}, {0, Keys("K80Q")}}},
+     QStringLiteral("牌靴裡已沒有 8 可發")},
+    {"NegativeStake",
+     nullptr,
+     {Kind::Change, 0, {'B', {-1 * kUnit, 0, 0}, {}}},
      QStringLiteral("第 1 局的下注金額超出範圍")},
-    {"StakePastTheMost", nullptr, {Kind::Insert, 2, {'B', {0, 0, kMostStake + 1}, {}}},
+    {"StakePastTheMost",
+     nullptr,
+     {Kind::Insert, 2, {'B', {0, 0, kMostStake + 1}, {}}},
      QStringLiteral("第 3 局的下注金額超出範圍")},
-    {"UnknownOutcome", nullptr, {Kind::Change, 0, {'X', {}, {}}},
+    {"UnknownOutcome",
+     nullptr,
+     {Kind::Change, 0, {'X', {}, {}}},
      QStringLiteral("第 1 局的結果不是莊、閒或和，不能重新結算")},
     {"LaterHandOfAForeignOutcome",
      [](GameSession& g) {
@@ -109,18 +129,22 @@ const Refusal kRefusals[] = {
          record.MainRoad[3] = 'x';
          g.Adopt(GameSession::Prepare(record));
      },
-     {Kind::Delete, 0, {}}, QStringLiteral("第 4 局的結果不是莊、閒或和，不能重新結算")},
+     {Kind::Delete, 0, {}},
+     QStringLiteral("第 4 局的結果不是莊、閒或和，不能重新結算")},
     {"LaterStakeThatIsNoNumber",
      [](GameSession& g) {
          GameRecord record = g.Record();
          record.Rows.SetText(4, ColBetPlayer, u"七十", kPoint);
          g.Adopt(GameSession::Prepare(record));
      },
-     {Kind::Change, 1, {'P', {}, {}}}, {}},
+     {Kind::Change, 1, {'P', {}, {}}},
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(HandCorrection, HandCorrectionRefusal, testing::ValuesIn(kRefusals),
-                         [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Refusal>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(HandCorrection, ChangeResettlesEveryLaterRowFromItsOwnStakes) {
     GameSession game = FiveHands();

@@ -42,7 +42,8 @@ std::vector<Rank> Keys(const char* keys) {
 CorrectedHand WithCards(const char* keys, Money banker, Money player = 0, Money tie = 0) {
     DealtHand dealt;
     for (const Rank card : Keys(keys)) dealt.Deal(card);
-    return {dealt.IsComplete() ? dealt.Outcome() : '?', {banker * kUnit, player * kUnit, tie * kUnit},
+    return {dealt.IsComplete() ? dealt.Outcome() : '?',
+            {banker * kUnit, player * kUnit, tie * kUnit},
             {0, Keys(keys)}};
 }
 
@@ -142,8 +143,9 @@ const std::vector<Scenario>& Scenarios() {
          -500 * kUnit,
          25 * kUnit,
          {HandStep(WithCards("K90Q", 100)), HandStep(WithCards("3434", 0, 100)), NewShoe(6), Burn('A'),
-          HandStep(WithCards("8888", 100, 0, 10)), HandStep(Plain('P', 20, 20)), HandStep(WithCards("KK9Q", 0, 60)),
-          NewShoe(1), HandStep(WithCards("9K0Q", 10)), HandStep(WithCards("3434", 0, 10))},
+          HandStep(WithCards("8888", 100, 0, 10)), HandStep(Plain('P', 20, 20)),
+          HandStep(WithCards("KK9Q", 0, 60)), NewShoe(1), HandStep(WithCards("9K0Q", 10)),
+          HandStep(WithCards("3434", 0, 10))},
          2,
          WithCards("2K3Q4J", 300)},
         // deleting the first shoe's only hand leaves the new shoe the first
@@ -178,9 +180,11 @@ std::vector<Case> Cases() {
         } places[] = {{0, "First"}, {scenario.middle, "Middle"}, {last, "Last"}};
         for (const auto& kind : kinds)
             for (const auto& place : places)
-                cases.push_back({std::string(kind.name) + place.name + "Hand" + scenario.name, &scenario,
+                cases.push_back({std::string(kind.name) + place.name + "Hand" + scenario.name,
+                                 &scenario,
                                  {kind.kind, place.hand, scenario.newHand}});
-        cases.push_back({std::string("InsertAfterLastHand") + scenario.name, &scenario,
+        cases.push_back({std::string("InsertAfterLastHand") + scenario.name,
+                         &scenario,
                          {Kind::Insert, last + 1, scenario.newHand}});
     }
     return cases;
@@ -236,7 +240,7 @@ std::vector<Rank> DrawHand(const Shoe& from, std::mt19937& random) {
 
 CorrectedHand RandomHand(const Shoe& shoe, std::mt19937& random) {
     const auto stake = [&] { return Money(random() % 4) * 250 * kUnit; };
-    CorrectedHand hand{"BPT"[random() % 3], {stake(), stake(), stake()}, {HandMarks(random() % 8), {}}};
+    CorrectedHand hand{"BPT" [random() % 3], { stake(), stake(), stake() }, {HandMarks(random() % 8), {}}};
     if (random() % 2) {
         hand.dealt = {0, DrawHand(shoe, random)};
         DealtHand dealt;
@@ -254,7 +258,8 @@ TEST(HandCorrection, RandomCorrectionsGiveTheRecordOfTheCorrectedSequencePlayed)
     for (std::uint32_t seed = 0; seed < 400; ++seed) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
-        Scenario scenario{"random", Money(random() % 3) * 1000 * kUnit, Money(random() % 2) * 50 * kUnit, {}, 0, {}};
+        Scenario scenario{
+            "random", Money(random() % 3) * 1000 * kUnit, Money(random() % 2) * 50 * kUnit, {}, 0, {}};
         GameSession game;
         game.ChangeDecks(1 + int(random() % 2));
         const int steps = 1 + int(random() % 12);
@@ -287,7 +292,8 @@ TEST(HandCorrection, RandomCorrectionsGiveTheRecordOfTheCorrectedSequencePlayed)
         }
         GameSession corrected = Played(scenario, scenario.steps);
         ASSERT_NO_THROW(corrected.Correct(correction, kPoint));
-        EXPECT_EQ(RecordFileBytes(corrected.Record(), {}, kPoint), RecordFileBytes(played->Record(), {}, kPoint));
+        EXPECT_EQ(RecordFileBytes(corrected.Record(), {}, kPoint),
+                  RecordFileBytes(played->Record(), {}, kPoint));
         EXPECT_EQ(corrected.Record(), played->Record());
         EXPECT_EQ(corrected.Counts(), played->Counts());
         EXPECT_EQ(corrected.Derived().bigEye + corrected.Derived().small + corrected.Derived().cockroach,
