@@ -268,8 +268,11 @@ bool GameSession::CanUndoCorrection() const {
 
 void GameSession::UndoCorrection() {
     if (!CanUndoCorrection()) return;
-    Prepared prepared = Prepare(std::move(*uncorrected_));
+    // out of its slot first: a failure below can lose the undo, never put
+    // a record emptied by the move in the game's place later
+    GameRecord before = std::move(*uncorrected_);
     uncorrected_.reset();
+    Prepared prepared = Prepare(std::move(before));
     prepared.backCount = 0;
     Adopt(std::move(prepared));
 }
