@@ -71,12 +71,14 @@ TEST(GameSession, AdoptFailingAtAnyAllocationLeavesTheGameAsItWas) {
 // and the undo of the correction before it stay as they were.
 TEST(GameSession, CorrectFailingAtAnyAllocationLeavesTheGameAndItsUndoAsTheyWere) {
     GameSession game = WithHands("BPTBPPB");
-    game.RecordHand('B', {0, 100 * kUnit, 0}, kPoint, {0, {Rank::Three, Rank::Four, Rank::Three, Rank::Four}});
+    game.RecordHand('B', {0, 100 * kUnit, 0}, kPoint,
+                    {0, {Rank::Three, Rank::Four, Rank::Three, Rank::Four}});
     game.RecordHand('P', {}, kPoint, {kPlayerPair, {}});
     const GameRecord original = game.Snapshot();
     game.Correct({HandCorrection::Kind::Delete, 7, {}}, kPoint);
     const GameRecord before = game.Snapshot();
-    const HandCorrection correction{HandCorrection::Kind::Insert, 2, {'T', {0, 0, 5 * kUnit}, {kNatural, {}}}};
+    const HandCorrection correction{
+        HandCorrection::Kind::Insert, 2, {'T', {0, 0, 5 * kUnit}, {kNatural, {}}}};
     bool corrected = false;
     for (std::size_t allowed = 0; !corrected && allowed < 1000; ++allowed) {
         gAllocationsLeft = allowed;
