@@ -204,6 +204,12 @@ TEST(HandCorrection, UndoIsOfferedOnlyWhileTheRecordIsAsTheCorrectionLeftIt) {
     game.StepBack();
     // the record is the corrected one again: its undo is offered again
     EXPECT_TRUE(game.CanUndoCorrection());
+    game.TryHand('P', {}, kPoint);
+    EXPECT_FALSE(game.CanUndoCorrection());
+    game.UndoCorrection();
+    EXPECT_TRUE(game.InTrial());
+    game.FinishTrial();
+    EXPECT_TRUE(game.CanUndoCorrection());
     game.Burn(Rank::Ace);
     EXPECT_FALSE(game.CanUndoCorrection());
     game.UndoCorrection();
