@@ -14,6 +14,7 @@
 #include "DealtHand.h"
 #include "Exports.h"
 #include "GameSession.h"
+#include "HandCorrection.h"
 #include "OddsMemo.h"
 #include "RecordFile.h"
 #include "RecordOdds.h"
@@ -306,12 +307,57 @@ BENCHMARK(BM_SaveRecordFileWithCards)->Arg(100000)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_OddsExportWithCards)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OddsExportAfterTheShoeWindow)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Correcting the first hand of a long record: every hand settled again, the
+// roads and counts made anew, the record before it kept for its undo. It
+// takes no longer than twice opening the record, beside it in the same run:
+//   drevanto_bench --benchmark_filter='LoadRecordFile.*/100000|CorrectFirstHand'
+// The first hand turns from Banker to Player and back, its stakes kept (its
+// cards too, in the record with cards), so every run corrects the same record.
+void CorrectFirstHand(benchmark::State& state, const GameRecord& record) {
+    GameSession game;
+    game.Adopt(GameSession::Prepare(record));
+    CorrectedHand first = HandAt(record, 0);
+    const char outcomes[] = {first.result, first.result == kBankerCode ? kPlayerCode : kBankerCode};
+    // a hand with cards keeps its outcome: its stakes change instead
+    const Money stakes[] = {first.stakes.banker, first.stakes.banker + 100 * kMoneyScale};
+    int turn = 0;
+    for (auto _ : state) {
+        turn ^= 1;
+        if (first.dealt.cards.empty())
+            first.result = outcomes[turn];
+        else
+            first.stakes.banker = stakes[turn];
+        game.Correct({HandCorrection::Kind::Change, 0, first}, u'.');
+    }
+    state.counters["hands"] = record.HandCount();
+}
+
+void BM_CorrectFirstHand(benchmark::State& state) { CorrectFirstHand(state, Record(int(state.range(0)))); }
+
+void BM_CorrectFirstHandWithCards(benchmark::State& state) {
+    CorrectFirstHand(state, RecordWithCards(int(state.range(0))));
+}
+
+void BM_LoadRecordFileWithCards(benchmark::State& state) {
+    const int hands = int(state.range(0));
+    const QString path = PathFor("load-cards", hands);
+    SaveRecordFile(path, RecordWithCards(hands), u'.');
+    for (auto _ : state) {
+        GameRecord loaded = LoadRecordFile(path, u'.');
+        benchmark::DoNotOptimize(loaded);
+    }
+    state.counters["hands"] = hands;
+}
+
 // The longest record the old reader could load back, and a very long one.
 BENCHMARK(BM_SaveRecordFile)->Arg(2047)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveRecordFileOverItself)->Arg(2047)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWrite)->Arg(2047)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainSaveFileWrite)->Arg(2047)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadRecordFile)->Arg(2047)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CorrectFirstHand)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadRecordFileWithCards)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CorrectFirstHandWithCards)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRead)->Arg(2047)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

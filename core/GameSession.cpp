@@ -7,6 +7,7 @@
 #include "DamagedTotals.h"
 #include "DealtHand.h"
 #include "ErrorText.h"
+#include "HandCorrection.h"
 #include "Outcome.h"
 #include "Settlement.h"
 
@@ -283,6 +284,36 @@ void GameSession::Adopt(Prepared&& prepared) noexcept {
     std::swap(derived_, prepared.derived);
     std::swap(counts_, prepared.counts);
     if (prepared.backCount) backCount_ = *prepared.backCount;
+}
+
+HandMarks GameSession::CheckedMarks(char result, const std::vector<Rank>& cards) {
+    return MarksOf(CheckedHand(result, cards));
+}
+
+void GameSession::Correct(const HandCorrection& correction, QChar decimalSeparator) {
+    if (trial_) throw TextError(QStringLiteral("試算時不能修改牌局"));
+    Prepared prepared = Prepare(CorrectedRecord(record_, correction, decimalSeparator));
+    const std::uint64_t fingerprint = RecordDigest(prepared.record);
+    // a correction is a change between step-backs: the next one asks nothing
+    prepared.backCount = 0;
+    Adopt(std::move(prepared));
+    uncorrected_ = std::move(prepared.record);
+    corrected_ = fingerprint;
+}
+
+bool GameSession::CanUndoCorrection() const {
+    return uncorrected_ && !trial_ && RecordDigest(record_) == corrected_;
+}
+
+void GameSession::UndoCorrection() {
+    if (!CanUndoCorrection()) return;
+    // out of its slot first: a failure below can lose the undo, never put
+    // a record emptied by the move in the game's place later
+    GameRecord before = std::move(*uncorrected_);
+    uncorrected_.reset();
+    Prepared prepared = Prepare(std::move(before));
+    prepared.backCount = 0;
+    Adopt(std::move(prepared));
 }
 
 }  // namespace drevanto

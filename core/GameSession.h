@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "AskRoad.h"
 #include "Cards.h"
@@ -10,6 +12,8 @@
 #include "Outcome.h"
 
 namespace drevanto {
+
+struct HandCorrection;
 
 // A hand as the table dealt it: the marks set for it, and its cards in
 // dealing order when they were entered (none when they were not). Cards,
@@ -138,6 +142,19 @@ public:
     static Prepared Prepare(GameRecord record);
     void Adopt(Prepared&& prepared) noexcept;
 
+    // A hand changed, inserted or deleted anywhere in the record, every later
+    // hand settled again (CorrectedRecord in HandCorrection.h says how).
+    // Refused with a TextError during a trial hand; any refusal leaves the
+    // game as it was. The record before it is kept: UndoCorrection puts it
+    // back, as long as nothing else has changed the game since.
+    void Correct(const HandCorrection& correction, QChar decimalSeparator);
+    bool CanUndoCorrection() const;
+    void UndoCorrection();
+
+    // The marks of cards that make a whole hand by the drawing rules with
+    // the outcome given; otherwise the TextError recording gives.
+    static HandMarks CheckedMarks(char result, const std::vector<Rank>& cards);
+
 private:
     void DropLastHand();
 
@@ -146,6 +163,10 @@ private:
     OutcomeCounts counts_;
     int backCount_ = 0;
     bool trial_ = false;
+    // The record before the last correction, and the fingerprint of the
+    // record the correction left (RecordDigest).
+    std::optional<GameRecord> uncorrected_;
+    std::uint64_t corrected_ = 0;
 };
 
 }  // namespace drevanto

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "GameSession.h"
+#include "HandCorrection.h"
 #include "LedgerRows.h"
 
 namespace drevanto {
@@ -64,6 +65,40 @@ TEST(GameSession, AdoptFailingAtAnyAllocationLeavesTheGameAsItWas) {
     }
     EXPECT_TRUE(adopted);
     EXPECT_EQ(game.Snapshot(), incoming);
+}
+
+// A correction fails (memory) at any allocation before it is made: the game
+// and the undo of the correction before it stay as they were.
+TEST(GameSession, CorrectFailingAtAnyAllocationLeavesTheGameAndItsUndoAsTheyWere) {
+    GameSession game = WithHands("BPTBPPB");
+    game.RecordHand('B', {0, 100 * kUnit, 0}, kPoint,
+                    {0, {Rank::Three, Rank::Four, Rank::Three, Rank::Four}});
+    game.RecordHand('P', {}, kPoint, {kPlayerPair, {}});
+    const GameRecord original = game.Snapshot();
+    game.Correct({HandCorrection::Kind::Delete, 7, {}}, kPoint);
+    const GameRecord before = game.Snapshot();
+    const HandCorrection correction{
+        HandCorrection::Kind::Insert, 2, {'T', {0, 0, 5 * kUnit}, {kNatural, {}}}};
+    bool corrected = false;
+    for (std::size_t allowed = 0; !corrected && allowed < 1000; ++allowed) {
+        gAllocationsLeft = allowed;
+        try {
+            game.Correct(correction, kPoint);
+            corrected = true;
+        } catch (const std::bad_alloc&) {
+        }
+        gAllocationsLeft = std::numeric_limits<std::size_t>::max();
+        if (!corrected) {
+            ASSERT_EQ(game.Snapshot(), before) << "failing allocation " << allowed;
+            ASSERT_TRUE(game.CanUndoCorrection());
+        }
+    }
+    ASSERT_TRUE(corrected);
+    EXPECT_EQ(game.HandCount(), 9);
+    game.UndoCorrection();
+    EXPECT_EQ(game.Snapshot(), before);
+    game.Correct({HandCorrection::Kind::Insert, 7, HandAt(original, 7)}, kPoint);
+    EXPECT_EQ(game.Snapshot(), original);
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QChar>
+#include <cstdint>
+
+#include "GameRecord.h"
+#include "GameSession.h"
+
+namespace drevanto {
+
+// A hand as a correction gives it: its outcome, its stakes, and its marks or
+// cards as the table dealt it.
+struct CorrectedHand {
+    char result = kBankerCode;
+    Stakes stakes;
+    HandAsDealt dealt;
+
+    bool operator==(const CorrectedHand& other) const {
+        return result == other.result && stakes.banker == other.stakes.banker &&
+               stakes.player == other.stakes.player && stakes.tie == other.stakes.tie &&
+               dealt.marks == other.dealt.marks && dealt.cards == other.dealt.cards;
+    }
+};
+
+// One correction of the record: a hand changed, a hand inserted before a
+// hand (or after the last), or a hand deleted. Hands are numbered as the
+// record's rows, 0 for its first; a delete ignores `with`.
+struct HandCorrection {
+    enum class Kind { Change, Insert, Delete };
+    Kind kind = Kind::Change;
+    int hand = 0;
+    CorrectedHand with;
+
+    bool operator==(const HandCorrection&) const = default;
+};
+
+// The record as the corrected sequence of hands would have left it, had it
+// been played that way:
+// - the hands before the corrected one stay exactly as they are, rows and
+//   all; the corrected hand and every hand after it are settled again, each
+//   from its own stakes and outcome, by the settlement a recorded hand has,
+//   from the totals of the row before (or the carried ones);
+// - marks and cards go with their hand; a new shoe keeps its place before
+//   the hand it began with (a hand inserted before that hand is the new
+//   shoe's first), and the burned cards stay with the shoe now dealt from;
+// - a deleted hand's cards go back into their shoe, a new hand's cards come
+//   out of it, refused with the message recording gives when the shoe does
+//   not hold them (a shoe dealt out before holds at most the cards of the
+//   most decks a shoe has, as opening a record checks);
+// - a new hand's cards must make a whole hand by the drawing rules with the
+//   outcome given, as recording requires; without cards it keeps the marks
+//   given.
+// Refused with a TextError for a hand not in the record (a hand before a
+// clear is not), and, as recording refuses them, for a stake outside 0 to
+// kMostStake or an outcome other than 'B', 'P' or 'T', the new hand's or a
+// later one's (a damaged record); a later stake or a total before the hand
+// that is not a number throws ConversionError, a total leaving Money
+// std::range_error.
+GameRecord CorrectedRecord(const GameRecord& record, const HandCorrection& correction,
+                           QChar decimalSeparator);
+
+// What the hand at that place holds as a correction gives it: its outcome,
+// stakes, and marks or cards. Throws ConversionError on a stake that is not a
+// number, TextError for a hand not in the record.
+CorrectedHand HandAt(const GameRecord& record, int hand);
+
+// The cards the shoe of a new hand at that place holds for it, as its cards
+// are checked: for the shoe now dealt from the cards it has left, the hand's
+// own cards back among them when it is changed; for a shoe dealt out before,
+// the cards of the most decks a shoe has less those of its other hands.
+Shoe ShoeForHand(const GameRecord& record, HandCorrection::Kind kind, int hand);
+
+// A 64-bit digest of everything a record holds (every cell's text as its row
+// keeps it, the sequences, the hands as dealt and the shoe): two records that
+// differ in anything have different ones but by a chance of one in 2^64. A
+// correction is undone only while the record is still the one it left.
+std::uint64_t RecordDigest(const GameRecord& record);
+
+}  // namespace drevanto
