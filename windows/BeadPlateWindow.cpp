@@ -154,7 +154,7 @@ const QPixmap& BeadPlateView::BeadPicture(Color color, QChar label, bool bold) {
     // a digit takes more of the bead than a character, to read at the
     // smallest size too
     QFont font(digit ? QStringLiteral("Arial") : QStringLiteral("新細明體"));
-    font.setPixelSize(digit ? std::max(9, cellSize_ * 3 / 4) : std::max(8, cellSize_ * 5 / 8));
+    font.setPixelSize(digit ? std::max(10, cellSize_ * 3 / 4) : std::max(8, cellSize_ * 5 / 8));
     font.setBold(bold);
     painter.setFont(font);
     painter.setPen(ResolveColor(ReadableOn(ColorOf(fill))));
