@@ -78,6 +78,7 @@ void TMainForm::LoadSettings() {
     chosenDecks_ = ReadShoeDecks(services_.settingsPath);
     dragonTail_ = ReadDragonTail(services_.settingsPath);
     ActionDragonTail->setChecked(dragonTail_);
+    if (dragonTail_) DrawAll();  // the pictures of the start were drawn plain
     session_.ChangeDecks(chosenDecks_);  // a shoe no card has left yet
 }
 
