@@ -150,7 +150,8 @@ void DrawView(benchmark::State& state, bool board) {
     RecordingCanvas canvas(extent.maxX + 27, 800);
     for (auto _ : state) {
         canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
-        DrawBeads(canvas, road, {}, 25, 2, true, RoadPalette{}, board ? layout.BoardSpan(first, last) : layout.Span(first, last));
+        DrawBeads(canvas, road, {}, 25, 2, true, RoadPalette{},
+                  board ? layout.BoardSpan(first, last) : layout.Span(first, last));
         benchmark::DoNotOptimize(canvas.Ops().data());
     }
     state.counters["ops"] = static_cast<double>(canvas.Ops().size());

@@ -57,7 +57,8 @@ void RoadImage::DrawArea(Canvas& canvas, const PictureArea& area) const {
     const int first = (area.left - reach) / pitch - 1;
     const int last = (area.right + reach) / pitch + 1;
     DrawBeads(canvas, *road_, winLose_ ? std::string_view(*winLose_) : std::string_view(), cellSize_,
-              cellGap_, mainRoad_, style_.palette, tail_ ? layout_.BoardSpan(first, last) : layout_.Span(first, last),
+              cellGap_, mainRoad_, style_.palette,
+              tail_ ? layout_.BoardSpan(first, last) : layout_.Span(first, last),
               marks_ ? std::string_view(*marks_) : std::string_view());
 }
 

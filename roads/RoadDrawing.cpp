@@ -339,10 +339,9 @@ RoadSpan RoadLayout::BoardSpan(int firstColumn, int lastColumn) const {
     // The last walk kept whose runs all began left of the first column; a
     // tail that reaches the columns may come from a run before it, so the
     // walk goes back to the one kept before that run.
-    const auto after = std::upper_bound(kept_.begin() + 1, kept_.end(), span.firstColumn,
-                                        [](int column, const BoardWalk& walk) {
-                                            return column <= walk.RunStart();
-                                        });
+    const auto after =
+        std::upper_bound(kept_.begin() + 1, kept_.end(), span.firstColumn,
+                         [](int column, const BoardWalk& walk) { return column <= walk.RunStart(); });
     const std::size_t k = std::size_t(after - kept_.begin()) - 1;
     const std::size_t earliest = std::size_t(kept_[k].EarliestReaching(span.firstColumn));
     const std::size_t from = std::min(earliest, k * kKeptEvery) / kKeptEvery;

@@ -58,7 +58,8 @@ TEST_F(DragonTailWindowTest, OnTheRoadLiesOnSixRowsWithItsTail) {
     for (int column = 0; column < 8; ++column) {
         for (int row = 0; row < 6; ++row) {
             if (taken.count({column, row})) continue;
-            EXPECT_EQ(shown.pixelColor(column * 27 + 3, row * 27 + 12), QColor(Qt::white)) << column << "," << row;
+            EXPECT_EQ(shown.pixelColor(column * 27 + 3, row * 27 + 12), QColor(Qt::white))
+                << column << "," << row;
         }
     }
     EXPECT_EQ(WholePicture(*image), shown);

@@ -85,21 +85,21 @@ TEST_P(DragonTailTest, EveryBeadLiesWhereTheTableBoardPutsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Board, DragonTailTest,
-    testing::Values(
-        TailCase{"SixFillAColumn", "BBBBBB"},
-        TailCase{"TheSeventhTurnsAlongTheBottomRow", "BBBBBBB"},
-        TailCase{"ALongRunGoesOnAlongTheBottom", "BBBBBBBBBBBBBBBBBBBB"},
-        TailCase{"TheNextRunGoesBackBesideTheTail", "BBBBBBBBBP"},
-        TailCase{"ARunMeetingAnEarlierTailTurnsAboveIt", "BBBBBBBBBPPPPPPPPP"},
-        TailCase{"RunsNestAboveTails", "BBBBBBBBBPPPPPPPPBBBBBBBBPPPPPPPBBBBBBB"},
-        TailCase{"ARunBlockedAtTheTopTurnsAtOnce", "BBBBBBBBPPPPPPPPPBBBBBBBPPPPPPBBBBBPPPPBBBPPPPPBP"},
-        TailCase{"TheNextRunPassesOverATopRowTail", "BBBBBBBBBBPPPPPPPPPPBBBBBBBBBBPPPPPPPPPPBBBBBBBBBBPPPPPPPPPPBPB"},
-        TailCase{"TiesOnATailMarkTheBeadTheyFollow", "BBBBBBBBTTBTTTTTBPT"},
-        TailCase{"TiesBeforeTheFirstBeadMarkTheCellAboveIt", "TTBBBBBBBB"},
-        TailCase{"TheWorkedPrintingRoad", "TTBBBBBBBBBPTTTTTTTB"},
-        TailCase{"AlternationNeverTurns", "BPBPBPBPBPBP"},
-        TailCase{"TiesAlone", "TTT"},
-        TailCase{"Empty", ""}),
+    testing::Values(TailCase{"SixFillAColumn", "BBBBBB"},
+                    TailCase{"TheSeventhTurnsAlongTheBottomRow", "BBBBBBB"},
+                    TailCase{"ALongRunGoesOnAlongTheBottom", "BBBBBBBBBBBBBBBBBBBB"},
+                    TailCase{"TheNextRunGoesBackBesideTheTail", "BBBBBBBBBP"},
+                    TailCase{"ARunMeetingAnEarlierTailTurnsAboveIt", "BBBBBBBBBPPPPPPPPP"},
+                    TailCase{"RunsNestAboveTails", "BBBBBBBBBPPPPPPPPBBBBBBBBPPPPPPPBBBBBBB"},
+                    TailCase{"ARunBlockedAtTheTopTurnsAtOnce",
+                             "BBBBBBBBPPPPPPPPPBBBBBBBPPPPPPBBBBBPPPPBBBPPPPPBP"},
+                    TailCase{"TheNextRunPassesOverATopRowTail",
+                             "BBBBBBBBBBPPPPPPPPPPBBBBBBBBBBPPPPPPPPPPBBBBBBBBBBPPPPPPPPPPBPB"},
+                    TailCase{"TiesOnATailMarkTheBeadTheyFollow", "BBBBBBBBTTBTTTTTBPT"},
+                    TailCase{"TiesBeforeTheFirstBeadMarkTheCellAboveIt", "TTBBBBBBBB"},
+                    TailCase{"TheWorkedPrintingRoad", "TTBBBBBBBBBPTTTTTTTB"},
+                    TailCase{"AlternationNeverTurns", "BPBPBPBPBPBP"}, TailCase{"TiesAlone", "TTT"},
+                    TailCase{"Empty", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The worked cases the table's board is known by.
@@ -107,8 +107,8 @@ TEST(DragonTailRoadsTest, TheTailTurnsAndTheNextRunGoesBackBesideIt) {
     const OraclePlacement drawn = DrawnOnBoard("BBBBBBBBBPPPPPPPP", true);
     ASSERT_EQ(drawn.beads.size(), 17u);
     EXPECT_EQ(drawn.beads[5], (OracleCell{0, 5}));
-    EXPECT_EQ(drawn.beads[8], (OracleCell{3, 5}));  // three along the bottom row
-    EXPECT_EQ(drawn.beads[9], (OracleCell{1, 0}));  // beside the last run's start
+    EXPECT_EQ(drawn.beads[8], (OracleCell{3, 5}));   // three along the bottom row
+    EXPECT_EQ(drawn.beads[9], (OracleCell{1, 0}));   // beside the last run's start
     EXPECT_EQ(drawn.beads[13], (OracleCell{1, 4}));  // above the tail
     EXPECT_EQ(drawn.beads[14], (OracleCell{2, 4}));  // and along it
     EXPECT_EQ(drawn.beads[16], (OracleCell{4, 4}));
@@ -127,8 +127,12 @@ TEST(DragonTailRoadsTest, RandomRoadsOfLongRunsInWholeAndByColumns) {
         }
         ExpectAsTheTableBoard(road, true);
         const OraclePlacement expected = PlaceOnTableBoard(road);
-        const int columns = expected.beads.empty() ? 0 : std::max_element(expected.beads.begin(), expected.beads.end(),
-                                                         [](auto a, auto b) { return a.column < b.column; })->column;
+        const int columns =
+            expected.beads.empty()
+                ? 0
+                : std::max_element(expected.beads.begin(), expected.beads.end(), [](auto a, auto b) {
+                      return a.column < b.column;
+                  })->column;
         for (int column = 0; column <= columns + 1; column += 7) {
             const OraclePlacement drawn = DrawnOnBoard(road, true, column, column + 2);
             const OraclePlacement wanted = InColumns(expected, column, column + 2);

@@ -101,8 +101,8 @@ TEST_P(BeadPlateTotalsTest, TheWinningTotalInEachBeadBoldForANatural) {
     EXPECT_NEAR(natural.bounds.center().x(), drawn.bounds.center().x(), 1.5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zoom, BeadPlateTotalsTest, testing::Values(BeadPlateView::kSmallestCell, 24, 36,
-                                                                      BeadPlateView::kLargestCell));
+INSTANTIATE_TEST_SUITE_P(Zoom, BeadPlateTotalsTest,
+                         testing::Values(BeadPlateView::kSmallestCell, 24, 36, BeadPlateView::kLargestCell));
 
 }  // namespace
 }  // namespace drevanto

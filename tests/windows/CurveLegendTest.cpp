@@ -32,7 +32,8 @@ TEST(CurveLegendTest, TheNewShoeLineIsNamedWhereItIsDrawn) {
         ASSERT_FALSE(legend.isEmpty()) << size.width();
         EXPECT_TRUE(QRect(QPoint(0, 0), size).contains(legend));
         EXPECT_FALSE(legend.intersects(plot.PlotArea()));
-        for (const CurveText& text : layout.Texts()) EXPECT_FALSE(legend.intersects(text.box)) << text.text.toStdString();
+        for (const CurveText& text : layout.Texts())
+            EXPECT_FALSE(legend.intersects(text.box)) << text.text.toStdString();
         EXPECT_EQ(layout.LegendText().text, QStringLiteral("新牌靴"));
         const QImage shown = plot.grab().toImage();
         EXPECT_GT(CountIn(shown, legend, [](QColor c) { return c == kShoeLine; }), 6);
