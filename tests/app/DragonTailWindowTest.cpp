@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QScrollBar>
@@ -88,6 +89,23 @@ TEST_F(DragonTailWindowTest, NoVerticalScrollingAtAnyZoomThatShowsSixRows) {
     }
 }
 
+// The tail is a way of drawing only: the derived roads' entries, the ask-road
+// and the counts beside the main road are those of the plain columns.
+TEST_F(DragonTailWindowTest, TheAskRoadAndTheCountsStayThoseOfThePlainColumns) {
+    Hands("BBBBBBBBBPPPPPPPPBPBBPTPPPPPPPPBBB");
+    QWidget* strip = form->findChild<QWidget*>(QStringLiteral("AskRoadStripMain"));
+    ASSERT_NE(strip, nullptr);
+    const QImage plain = strip->grab().toImage();
+    const std::string bigEye = form->Session().Derived().bigEye;
+    Toggle()->trigger();
+    EXPECT_EQ(strip->grab().toImage(), plain);
+    EXPECT_EQ(form->Session().Derived().bigEye, bigEye);
+    Hand('P');
+    const QImage onBoard = strip->grab().toImage();
+    Toggle()->trigger();
+    EXPECT_EQ(strip->grab().toImage(), onBoard);
+}
+
 // The choice is kept in the settings file's own section and comes back at
 // the next start.
 TEST_F(DragonTailWindowTest, KeptInTheSettingsFileForTheNextStart) {
@@ -105,6 +123,16 @@ TEST_F(DragonTailWindowTest, KeptInTheSettingsFileForTheNextStart) {
     Toggle()->trigger();
     CreateForm();
     EXPECT_FALSE(Toggle()->isChecked());
+}
+
+// A settings file that cannot be written: the roads turn at once all the
+// same, then the error names the file as the program calls it.
+TEST_F(DragonTailWindowTest, AnUnwritableFileReportsAfterTheRoadsTurn) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Drevanto.ini")));  // a folder in its place
+    Hands("BBBBBBBBB");
+    Toggle()->trigger();
+    EXPECT_EQ(prompter.errors, QStringList{"Unable to write to .\\Drevanto.ini."});
+    EXPECT_EQ(MainRoad()->PictureSize().height(), 6 * 27);
 }
 
 }  // namespace
