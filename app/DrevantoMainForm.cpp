@@ -76,6 +76,9 @@ void TMainForm::LoadSettings() {
     RoadPalette = settings.palette;
     SetPresetLists(settings.betBanker, settings.betPlayer, settings.betTie);
     chosenDecks_ = ReadShoeDecks(services_.settingsPath);
+    dragonTail_ = ReadDragonTail(services_.settingsPath);
+    ActionDragonTail->setChecked(dragonTail_);
+    if (dragonTail_) DrawAll();  // the pictures of the start were drawn plain
     session_.ChangeDecks(chosenDecks_);  // a shoe no card has left yet
 }
 
@@ -341,7 +344,8 @@ void TMainForm::CalOthersRoad() {
 }
 
 void TMainForm::DrawGameResult(RoadImage* image, int cellSize, int cellGap, bool mainRoad) {
-    image->Draw(cellSize, cellGap, mainRoad, RoadStyle{SpeedButtonUseGrid->isChecked(), RoadPalette});
+    image->Draw(cellSize, cellGap, mainRoad, RoadStyle{SpeedButtonUseGrid->isChecked(), RoadPalette},
+                dragonTail_);
 }
 
 // Every change of the record or the palette redraws the main road, so the
@@ -386,6 +390,12 @@ void TMainForm::TrackBarCockRoachRoadChange() {
 }
 
 void TMainForm::SpeedButtonUseGridClick() { DrawAll(); }
+
+void TMainForm::ActionDragonTailClick(bool on) {
+    dragonTail_ = on;  // drawn at once, whether or not it can be kept for the next run
+    DrawAll();
+    WriteDragonTail(services_.settingsPath, services_.settingsName, on);
+}
 
 // ---------------------------------------------------------------- the record as a value
 

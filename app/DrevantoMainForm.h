@@ -168,6 +168,8 @@ public:
     void TrackBarSmallRoadChange();
     void TrackBarCockRoachRoadChange();
     void SpeedButtonUseGridClick();
+    // "長龍轉彎(&L)" on the main road's menu, checked or not.
+    void ActionDragonTailClick(bool on);
     void ButtonSaveClick();
     void ButtonLoadClick();
     void ButtonPrintClick();
@@ -297,6 +299,8 @@ private:
     GameSession session_;
     HandEntry entry_;
     int chosenDecks_ = Shoe::kDefaultDecks;
+    bool dragonTail_ = false;  // the roads on a board of six rows, turning along the bottom
+    QAction* ActionDragonTail = nullptr;
     LedgerModel* ledger_;
     bool frameCentred_ = false;
     bool scrollGridOnShow_ = false;

@@ -503,6 +503,9 @@ void TMainForm::ConnectViews() {
     Views = new GameViews(*this, ViewedGame{session_, entry_, RoadPalette, chosenDecks_}, ImageMainRoad,
                           StringGridGame, services_.fileDialogs,
                           [this](const std::function<void()>& step) { GuardedCall(step); });
+    // after the views' own commands on the main road's menu
+    ActionDragonTail = AddDragonTailToggle(
+        ImageMainRoad, [this](bool on) { GuardedCall([this, on] { ActionDragonTailClick(on); }); });
     connect(this, &TMainForm::GameShown, Views, &GameViews::GameChanged);
     connect(this, &TMainForm::GameReplaced, Views, &GameViews::GameReplaced);
     connect(this, &TMainForm::EntryChanged, Views, &GameViews::EntryChanged);

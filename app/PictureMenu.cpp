@@ -25,4 +25,13 @@ void AddPictureMenu(QWidget* widget, FileDialogs& dialogs, const GuardedStep& gu
     widget->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
+QAction* AddDragonTailToggle(QWidget* mainRoad, const std::function<void(bool)>& toggled) {
+    auto* toggle = new QAction(QStringLiteral("長龍轉彎(&L)"), mainRoad);
+    toggle->setObjectName(QStringLiteral("ActionDragonTail"));
+    toggle->setCheckable(true);
+    QObject::connect(toggle, &QAction::triggered, mainRoad, toggled);
+    mainRoad->addAction(toggle);
+    return toggle;
+}
+
 }  // namespace drevanto

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <functional>
 
+class QAction;
 class QWidget;
 
 namespace drevanto {
@@ -18,5 +19,10 @@ using GuardedStep = std::function<void(const std::function<void()>&)>;
 // when a command asks for them.
 void AddPictureMenu(QWidget* widget, FileDialogs& dialogs, const GuardedStep& guarded,
                     const std::function<QImage()>& picture);
+
+// The main road's "長龍轉彎(&L)": a checkable command that hands the state the
+// user chose to `toggled`. It starts unchecked; the window checks it as the
+// settings file says.
+QAction* AddDragonTailToggle(QWidget* mainRoad, const std::function<void(bool)>& toggled);
 
 }  // namespace drevanto

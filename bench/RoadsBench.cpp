@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -130,6 +131,49 @@ void BM_DrawAllRoads(benchmark::State& state) {
     state.counters["mainWidth"] = main.Width();
 }
 BENCHMARK(BM_DrawAllRoads);
+
+// The part of a million-hand main road a picture paints when its newest
+// columns are in view (756 pixels at cell size 25): the plain columns, and
+// beside them the board of six rows with the dragon's tail, which walks from
+// the walk kept last before the view (or before the run whose tail reaches
+// into it). Arg 1: a dragon of a million Bankers, then 2047 hands, which
+// lie above its tail: the view walks the dragon from its first bead.
+std::string ViewedRoad(bool dragon) {
+    return dragon ? std::string(1000000, 'B') + "P" + Record(2047) : Record(1000000);
+}
+
+void DrawView(benchmark::State& state, bool board) {
+    const std::string road = ViewedRoad(state.range(0) != 0);
+    const RoadLayout layout = RoadLayout::Of(road);
+    const RoadExtent extent = board ? layout.BoardExtent(25, 2) : layout.Extent(25, 2);
+    const int last = extent.maxX / 27, first = std::max(0, last - 756 / 27);
+    RecordingCanvas canvas(extent.maxX + 27, 800);
+    for (auto _ : state) {
+        canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
+        DrawBeads(canvas, road, {}, 25, 2, true, RoadPalette{},
+                  board ? layout.BoardSpan(first, last) : layout.Span(first, last));
+        benchmark::DoNotOptimize(canvas.Ops().data());
+    }
+    state.counters["ops"] = static_cast<double>(canvas.Ops().size());
+}
+void BM_ViewOfThePlainRoad(benchmark::State& state) { DrawView(state, false); }
+void BM_ViewOfTheBoard(benchmark::State& state) { DrawView(state, true); }
+BENCHMARK(BM_ViewOfThePlainRoad)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ViewOfTheBoard)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A hand laid out on a million-hand road and taken back again, plain columns
+// and board alike.
+void BM_LayoutFollowsAHand(benchmark::State& state) {
+    std::string road = Record(1000000);
+    RoadLayout layout = RoadLayout::Of(road);
+    for (auto _ : state) {
+        road.push_back('B');
+        layout.Follow(road);
+        road.pop_back();
+        layout.Follow(road);
+    }
+}
+BENCHMARK(BM_LayoutFollowsAHand)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace drevanto

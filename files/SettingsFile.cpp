@@ -112,6 +112,27 @@ void WriteShoeDecks(const QString& path, const QString& displayName, int decks) 
     file.Flush();
 }
 
+namespace {
+const QString kBoardSection = QStringLiteral("Board");
+const QString kDragonTailKey = QStringLiteral("DragonTail");
+}  // namespace
+
+bool ReadDragonTail(const ProfileFile& file) {
+    return file.ReadValue(kBoardSection, kDragonTailKey).trimmed() == QStringLiteral("1");
+}
+
+bool ReadDragonTail(const QString& path) {
+    const ProfileFile file(path);
+    return ReadDragonTail(file);
+}
+
+void WriteDragonTail(const QString& path, const QString& displayName, bool on) {
+    ProfileFile file(path, displayName);
+    if (file.IsUnreadable()) throw TextError(QStringLiteral("Unable to write to ") + displayName);
+    file.WriteValue(kBoardSection, kDragonTailKey, on ? QStringLiteral("1") : QStringLiteral("0"));
+    file.Flush();
+}
+
 QStringList MemoLines(const QString& memoText) {
     QStringList lines;
     qsizetype start = 0;

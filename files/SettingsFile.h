@@ -49,6 +49,14 @@ int ReadShoeDecks(const ProfileFile& file);
 int ReadShoeDecks(const QString& path);
 void WriteShoeDecks(const QString& path, const QString& displayName, int decks);
 
+// Whether the roads turn along their bottom row, the dragon's tail (長龍轉彎),
+// kept in a section of its own ("Board", key "DragonTail"): on for "1", off
+// when the entry is missing or holds anything else. Writing it ("1" or "0")
+// changes nothing else in the file and throws as WriteSettings does.
+bool ReadDragonTail(const ProfileFile& file);
+bool ReadDragonTail(const QString& path);
+void WriteDragonTail(const QString& path, const QString& displayName, bool on);
+
 // The decimal text a colour is stored as: its 32 bits as a signed integer,
 // so that a system colour (0x80000000 plus its index) is negative.
 QString ColorText(Color color);

@@ -10,7 +10,7 @@
 namespace drevanto {
 
 RoadImage::RoadImage(int width, int height, QWidget* parent)
-    : QAbstractScrollArea(parent), picture_(width, height) {
+    : QAbstractScrollArea(parent), picture_(width, height), plain_(width, height), boardWidth_(width) {
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     UpdateScrollBars();
 }
@@ -21,12 +21,22 @@ void RoadImage::SetRoad(const std::string& road, const std::string* winLose) {
     layout_.Forget();
 }
 
-void RoadImage::Draw(int cellSize, int cellGap, bool mainRoad, const RoadStyle& style) {
+void RoadImage::Draw(int cellSize, int cellGap, bool mainRoad, const RoadStyle& style, bool tail) {
     const bool following = !newest_.present || ShowsCell(newest_, newestSize_);
     layout_.Follow(*road_);
-    const RoadExtent extent = layout_.Extent(cellSize, cellGap);
-    const ::drevanto::PictureSize size = FittedSize({picture_.width(), picture_.height()}, extent, cellSize);
-    picture_ = QSize(size.width, size.height);
+    // the plain picture grows whichever is shown, so that it is the same
+    // whenever it is shown again
+    RoadExtent extent = layout_.Extent(cellSize, cellGap);
+    const ::drevanto::PictureSize plain = FittedSize({plain_.width(), plain_.height()}, extent, cellSize);
+    plain_ = QSize(plain.width, plain.height);
+    picture_ = plain_;
+    if (tail) {
+        extent = layout_.BoardExtent(cellSize, cellGap);
+        const int height = kBoardRows * (cellSize + cellGap);
+        boardWidth_ = FittedSize({boardWidth_, height}, extent, cellSize).width;
+        picture_ = QSize(boardWidth_, height);
+    }
+    tail_ = tail;
     cellSize_ = cellSize;
     cellGap_ = cellGap;
     mainRoad_ = mainRoad;
@@ -47,7 +57,8 @@ void RoadImage::DrawArea(Canvas& canvas, const PictureArea& area) const {
     const int first = (area.left - reach) / pitch - 1;
     const int last = (area.right + reach) / pitch + 1;
     DrawBeads(canvas, *road_, winLose_ ? std::string_view(*winLose_) : std::string_view(), cellSize_,
-              cellGap_, mainRoad_, style_.palette, layout_.Span(first, last),
+              cellGap_, mainRoad_, style_.palette,
+              tail_ ? layout_.BoardSpan(first, last) : layout_.Span(first, last),
               marks_ ? std::string_view(*marks_) : std::string_view());
 }
 

@@ -32,8 +32,11 @@ public:
 
     // Draws the road with the given cell size and gap: the picture grows so
     // that every bead lies wholly inside it, and the newest bead stays in
-    // view while the user watches the end of the road.
-    void Draw(int cellSize, int cellGap, bool mainRoad, const RoadStyle& style);
+    // view while the user watches the end of the road. With the dragon's
+    // tail the road lies on a board of six rows (see BoardWalk): the picture
+    // is those six rows high and grows only to the right; without it the
+    // picture is the plain road's, grown as it always is.
+    void Draw(int cellSize, int cellGap, bool mainRoad, const RoadStyle& style, bool tail = false);
 
     QSize PictureSize() const { return picture_; }
     const BeadCell& NewestBead() const { return newest_; }
@@ -58,6 +61,9 @@ private:
     const std::string* marks_ = nullptr;
     RoadLayout layout_;
     QSize picture_;
+    QSize plain_;        // the size of the plain road's picture, grown as it is drawn
+    int boardWidth_;     // the width of the board's picture, grown as it is drawn
+    bool tail_ = false;  // the road is shown on the board of six rows
     int cellSize_ = 0;
     int cellGap_ = 0;
     bool mainRoad_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "BoardWalk.h"
 #include "RoadDrawing.h"
 
 namespace drevanto {
@@ -55,26 +56,30 @@ void PrintSquares(Printer& printer, int Top, int Left, int Cols, int Rows, int C
     canvas.SetPenColor(remembered);
 }
 
+// Both roads are laid out by the board's own walk: a run goes down Rows
+// cells and then along the bottom row, and the next run begins right of the
+// last bead, so that runs never meet on paper.
 void PrintOthersRoad(Printer& printer, int Top, int Left, int Cols, int Rows, int CellWidth, int CellHeight,
                      std::string_view Road, int& Column) {
     const int end = 2 * Cols;
     if (Column >= end) return;
+    BoardWalk walk(Rows, NextRun::AfterLastBead, Column);
     bool started = false;
     char previous = 0;
-    int r = -1;
     for (const char entry : Road) {
         if (!started || entry != previous) {
-            if (started && ++Column >= end) return;
-            r = -1;
+            walk.BeginRun();
             previous = entry;
             started = true;
         }
-        if (r < Rows - 1)
-            ++r;
-        else if (++Column >= end)
+        const BoardCell cell = walk.AddBead();
+        if (cell.column >= end) {
+            Column = end;
             return;
-        const int x = Left + HalfStep(Column, CellWidth);
-        const int y = Top + HalfStep(r, CellHeight);
+        }
+        Column = cell.column;
+        const int x = Left + HalfStep(cell.column, CellWidth);
+        const int y = Top + HalfStep(cell.row, CellHeight);
         PrintDisc(printer.Canvas(), x, y, CellWidth, CellHeight, entry);
     }
 }
@@ -86,44 +91,37 @@ void PrintMainRoad(Printer& printer, int Top, int Left, int Cols, int Rows, int 
         PrintSquares(printer, Top, Left, Cols, Rows, CellWidth, CellHeight);
         PrintSquares(printer, lowerTop, Left, Cols, Rows, CellWidth, CellHeight);
     };
-    // Past the last column the road goes on in column 0 of a fresh page.
-    const auto nextColumn = [&](int& c) {
-        if (++c < Cols) return;
-        printer.NewPage();
-        ruleGrids();
-        c = 0;
-    };
 
     ruleGrids();
+    BoardWalk walk(Rows, NextRun::AfterLastBead);
+    int page = 0;
     bool started = false;
     char previous = 0;
-    int c = 0;
-    int r = -1;
     int t = 0;
     // Ties before the first ring mark the cell just above the grid's first one.
-    int x = Left + c * CellWidth;
-    int y = Top + r * CellHeight;
+    int x = Left;
+    int y = Top - CellHeight;
     for (std::size_t j = 0; j < MainRoad.size(); ++j) {
         const char ch = MainRoad[j];
-        if (ch != 'T' && (!started || ch != previous)) {
-            if (started) nextColumn(c);
-            r = -1;
-            x = Left + c * CellWidth;
-            y = Top - CellHeight;
-            previous = ch;
-            started = true;
-        }
         if (ch == 'T') {
             if (t <= kMostSlashes) ++t;
             if (t <= kMostSlashes) PrintTieSlash(printer.Canvas(), x, y, CellWidth, CellHeight, t);
             continue;
         }
-        if (r < Rows - 1)
-            ++r;
-        else
-            nextColumn(c);
-        x = Left + c * CellWidth;
-        y = Top + r * CellHeight;
+        if (!started || ch != previous) {
+            walk.BeginRun();
+            previous = ch;
+            started = true;
+        }
+        const BoardCell cell = walk.AddBead();
+        // Past the last column the road goes on in column 0 of a fresh page.
+        while (cell.column >= (page + 1) * Cols) {
+            printer.NewPage();
+            ruleGrids();
+            ++page;
+        }
+        x = Left + (cell.column - page * Cols) * CellWidth;
+        y = Top + cell.row * CellHeight;
         PrintRing(printer.Canvas(), x, y, CellWidth, CellHeight, ch);
         if (j < Marks.size())
             DrawPairDots(printer.Canvas(), x, y, CellWidth, CellHeight, static_cast<HandMarks>(Marks[j]),

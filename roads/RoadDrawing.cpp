@@ -8,37 +8,41 @@ namespace drevanto {
 namespace {
 
 // Walks the road the way it is laid out on the board: every change of result
-// opens the next column, equal results go down the column, and ties leave a
-// mark in the cell of the last bead (the cell above column 0 before any bead).
-// onBead(position, result, x, y) runs for each bead, onTie(i, x, y) for the
-// first three ties of each run; later ties of a run are only counted.
-// A walk may also begin at the first bead of a later column: from is that
-// bead's position and x that column's left edge.
+// begins the next run, equal results follow it (down one column without a
+// limit of rows; on a board of six rows down and then along the dragon's
+// tail), and ties leave a mark in the cell of the last bead (the cell above
+// the first column before any bead). onBead(position, result, x, y) runs for
+// each bead, onTie(i, x, y) for the first three ties of each run; later ties
+// of a run are only counted. A walk may also begin at the first bead of a
+// later run (span.from), the walk standing as it did before that run; only
+// the beads and marks in the span's columns are drawn.
 template <typename OnBead, typename OnTie>
-void WalkRoad(std::string_view road, int pitch, OnBead&& onBead, OnTie&& onTie, std::size_t from = 0,
-              std::size_t to = std::string_view::npos, int x0 = 0) {
-    int x = x0;
-    int y = -pitch;
+void WalkRoad(std::string_view road, int pitch, const RoadSpan& span, OnBead&& onBead, OnTie&& onTie) {
+    BoardWalk walk =
+        span.board ? span.walk : BoardWalk(BoardWalk::kUnlimited, NextRun::AfterLastBead, span.firstColumn);
+    const auto shown = [&](const BoardCell& cell) {
+        return cell.column >= span.firstColumn && cell.column <= span.lastColumn;
+    };
+    BoardCell cell = walk.Last();
     int last = -1;  // previous result as 0..255, -1 before the first
     int ties = 0;
-    to = std::min(to, road.size());
-    for (std::size_t j = from; j < to; ++j) {
+    const std::size_t to = std::min(span.to, road.size());
+    for (std::size_t j = span.from; j < to; ++j) {
         const char ch = road[j];
         if (ch == 'T') {
             if (ties < 4) ++ties;  // saturates: only "is it one of the first three" matters
-            if (ties <= 3) onTie(ties, x, y);
+            if (ties <= 3 && shown(cell)) onTie(ties, cell.column * pitch, cell.row * pitch);
             continue;
         }
         const int c = static_cast<unsigned char>(ch);
         if (c != last) {
-            if (last != -1) {
-                x += pitch;
-                y = -pitch;
-            }
+            walk.BeginRun();
             last = c;
+            // every later bead lies at or right of its run's first column
+            if (walk.RunStart() > span.lastColumn) break;
         }
-        y += pitch;
-        onBead(j, ch, x, y);
+        cell = walk.AddBead();
+        if (shown(cell)) onBead(j, ch, cell.column * pitch, cell.row * pitch);
         ties = 0;
     }
 }
@@ -141,6 +145,29 @@ void DrawBeads(Canvas& canvas, std::string_view road, std::string_view winLose, 
     DrawBeads(canvas, road, winLose, cellSize, cellGap, mainRoad, palette, RoadSpan{});
 }
 
+void DrawNaturalMark(Canvas& canvas, int x, int y, int cellSize) {
+    constexpr Color kGold = 0x00AAE6;     // RGB 230, 170, 0
+    constexpr Color kOutline = 0x004060;  // RGB 96, 64, 0
+    const int d = std::max(3, cellSize / 4);
+    const int left = x + cellSize - d;
+    canvas.SetPenWidth(0);
+    // a row of pixels at a time, each as wide as the diamond is there, its
+    // two ends in the outline's colour
+    for (int i = 0; i < d; ++i) {
+        const int half = std::min(i, d - 1 - i);  // how far the row reaches out from the middle
+        const int from = left + (d - 1) / 2 - half, to = left + d / 2 + half;
+        const int top = y + i;
+        const bool edge = i == 0 || i == d - 1;
+        canvas.SetPenColor(edge ? kOutline : kGold);
+        canvas.Line(from, top, to + 1, top);
+        if (!edge) {
+            canvas.SetPenColor(kOutline);
+            canvas.Line(from, top, from + 1, top);
+            canvas.Line(to, top, to + 1, top);
+        }
+    }
+}
+
 void DrawPairDots(Canvas& canvas, int x, int y, int cellSize, HandMarks marks, const RoadPalette& palette) {
     DrawPairDots(canvas, x, y, cellSize, cellSize, marks, palette);
 }
@@ -170,7 +197,10 @@ void DrawBeads(Canvas& canvas, std::string_view road, std::string_view winLose, 
         canvas.SetPenWidth(cell.ringPen);
         canvas.SetBrushColor(kWhite);
         canvas.Ellipse(x + cell.ringInset, y + cell.ringInset, x + cell.ringOuter, y + cell.ringOuter);
-        if (j < marks.size()) DrawPairDots(canvas, x, y, cellSize, static_cast<HandMarks>(marks[j]), palette);
+        if (j >= marks.size()) return;
+        const HandMarks hand = static_cast<HandMarks>(marks[j]);
+        DrawPairDots(canvas, x, y, cellSize, hand, palette);
+        if (hand & kNatural) DrawNaturalMark(canvas, x, y, cellSize);
     };
     auto drawDisc = [&](std::size_t, char c, int x, int y) {
         const Color color = c == 'B' ? palette.Banker : palette.Player;
@@ -188,11 +218,10 @@ void DrawBeads(Canvas& canvas, std::string_view road, std::string_view winLose, 
     };
 
     const int pitch = cellSize + cellGap;
-    const int x0 = span.firstColumn * pitch;
     if (mainRoad)
-        WalkRoad(road, pitch, drawRing, drawTie, span.from, span.to, x0);
+        WalkRoad(road, pitch, span, drawRing, drawTie);
     else
-        WalkRoad(road, pitch, drawDisc, drawTie, span.from, span.to, x0);
+        WalkRoad(road, pitch, span, drawDisc, drawTie);
 }
 
 }  // namespace drevanto
@@ -204,6 +233,22 @@ void RoadLayout::Forget() {
     lengths_.clear();
     laidOut_ = 0;
     longest_ = 0;
+    board_ = BoardWalk(kBoardRows, NextRun::BesideLastStart);
+    kept_.clear();
+}
+
+// The board walked again from the walk kept last before the newest run, up to
+// that run's start: its beads are counted again from there.
+void RoadLayout::RewalkLastRun() {
+    const std::size_t newest = starts_.size() - 1;
+    const std::size_t keptRun = newest / kKeptEvery;
+    kept_.resize(keptRun + 1);
+    board_ = kept_.back();
+    for (std::size_t run = keptRun * kKeptEvery; run < newest; ++run) {
+        board_.BeginRun();
+        board_.AddBeads(int(lengths_[run]));
+    }
+    board_.BeginRun();
 }
 
 void RoadLayout::Follow(std::string_view road) {
@@ -217,15 +262,24 @@ void RoadLayout::Follow(std::string_view road) {
         laidOut_ = starts_.empty() ? 0 : starts_.back();
         if (!lengths_.empty()) lengths_.back() = 0;
         longest_ = lengths_.empty() ? 0 : *std::max_element(lengths_.begin(), lengths_.end());
+        if (starts_.empty()) {
+            board_ = BoardWalk(kBoardRows, NextRun::BesideLastStart);
+            kept_.clear();
+        } else {
+            RewalkLastRun();
+        }
     }
     for (std::size_t i = laidOut_; i < road.size(); ++i) {
         const char c = road[i];
         if (c == 'T') continue;
         if (starts_.empty() || c != road[starts_.back()]) {
+            if (starts_.size() % kKeptEvery == 0) kept_.push_back(board_);
             starts_.push_back(std::uint32_t(i));
             lengths_.push_back(0);
+            board_.BeginRun();
         }
         longest_ = std::max(longest_, ++lengths_.back());
+        board_.AddBead();
     }
     laidOut_ = road.size();
 }
@@ -256,6 +310,45 @@ RoadSpan RoadLayout::Span(int firstColumn, int lastColumn) const {
     span.from = firstColumn == 0 ? 0 : starts_[std::size_t(firstColumn)];
     span.to = lastColumn + 1 < Columns() ? starts_[std::size_t(lastColumn + 1)] : laidOut_;
     span.firstColumn = firstColumn;
+    return span;
+}
+
+RoadExtent RoadLayout::BoardExtent(int cellSize, int cellGap) const {
+    RoadExtent extent;
+    if (starts_.empty()) return extent;
+    const int pitch = cellSize + cellGap;
+    const BoardCell last = board_.Last();
+    extent.maxX = board_.FurthestColumn() * pitch;
+    extent.maxY = board_.DeepestRow() * pitch;
+    extent.last = BeadCell{true, last.column * pitch, last.row * pitch};
+    return extent;
+}
+
+RoadSpan RoadLayout::BoardSpan(int firstColumn, int lastColumn) const {
+    RoadSpan span;
+    span.board = true;
+    span.walk = BoardWalk(kBoardRows, NextRun::BesideLastStart);
+    span.firstColumn = std::max(firstColumn, 0);
+    span.lastColumn = lastColumn;
+    span.to = laidOut_;
+    if (starts_.empty() || lastColumn < 0) {
+        // ties alone mark the cell above the first column
+        if (!starts_.empty() || firstColumn > 0) span.to = 0;
+        return span;
+    }
+    // The last walk kept whose runs all began left of the first column; a
+    // tail that reaches the columns may come from a run before it, so the
+    // walk goes back to the one kept before that run.
+    const auto after =
+        std::upper_bound(kept_.begin() + 1, kept_.end(), span.firstColumn,
+                         [](int column, const BoardWalk& walk) { return column <= walk.RunStart(); });
+    const std::size_t k = std::size_t(after - kept_.begin()) - 1;
+    const std::size_t earliest = std::size_t(kept_[k].EarliestReaching(span.firstColumn));
+    const std::size_t from = std::min(earliest, k * kKeptEvery) / kKeptEvery;
+    span.walk = kept_[from];
+    // the first run is walked from the very start: ties before its first bead
+    // leave their marks above it
+    span.from = from == 0 ? 0 : starts_[from * kKeptEvery];
     return span;
 }
 

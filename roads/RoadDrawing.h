@@ -1,9 +1,11 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "BoardWalk.h"
 #include "Canvas.h"
 #include "Color.h"
 #include "Outcome.h"
@@ -69,11 +71,16 @@ void DrawGameResult(Canvas& canvas, std::string_view road, std::string_view winL
                     int cellGap, bool mainRoad, const RoadStyle& style);
 
 // A stretch of a road that begins with a column: the positions from and to,
-// and the column the first bead lies in.
+// and the column the first bead lies in; on a board of six rows, also the
+// walk as it stood before the stretch and the last column drawn (beads
+// outside firstColumn to lastColumn are left out).
 struct RoadSpan {
     std::size_t from = 0;
     std::size_t to = std::string_view::npos;
     int firstColumn = 0;
+    int lastColumn = INT_MAX;
+    bool board = false;
+    BoardWalk walk;
 };
 
 // The beads and tie marks alone, on a canvas already cleaned: the whole road,
@@ -84,10 +91,16 @@ void DrawBeads(Canvas& canvas, std::string_view road, std::string_view winLose, 
 // On the main road a hand's pair marks (marks[j] for hand j, none past its
 // end) are small dots drawn over its ring: a Banker pair in the Banker colour
 // at the cell's upper left, a Player pair in the Player colour at its lower
-// right, a quarter of the cell across (3 pixels at least). A hand without
-// marks is drawn as it always was.
+// right, a quarter of the cell across (3 pixels at least); a natural is the
+// gold diamond of DrawNaturalMark at its upper right. A hand without marks is
+// drawn as it always was.
 void DrawBeads(Canvas& canvas, std::string_view road, std::string_view winLose, int cellSize, int cellGap,
                bool mainRoad, const RoadPalette& palette, const RoadSpan& span, std::string_view marks = {});
+
+// The natural's mark of a main-road bead in the cell at (x, y): a small gold
+// diamond at the cell's upper right, in the square the pair dots take at the
+// other corners, so that it scales with them and never meets them.
+void DrawNaturalMark(Canvas& canvas, int x, int y, int cellSize);
 
 // The pair dots of one bead in the cell at (x, y), of any size; a printed
 // cell may be wider than it is high.
@@ -118,11 +131,26 @@ public:
     // The stretch of the road that holds the columns first to last.
     RoadSpan Span(int firstColumn, int lastColumn) const;
 
+    // The same road on a board of six rows with the dragon's tail (see
+    // BoardWalk), laid out beside the plain one as the road grows or
+    // shrinks: where its beads lie, and the stretch of the road whose beads
+    // fill the board's columns first to last (a tail may come from a run
+    // that began far to the left).
+    RoadExtent BoardExtent(int cellSize, int cellGap) const;
+    RoadSpan BoardSpan(int firstColumn, int lastColumn) const;
+
 private:
+    // The board's walk is kept as it stood before every kKeptEvery-th run,
+    // so that a stretch or a shortened road is walked again from there.
+    static constexpr int kKeptEvery = 256;
+    void RewalkLastRun();
+
     std::vector<std::uint32_t> starts_;   // the position of each column's first bead
     std::vector<std::uint32_t> lengths_;  // the beads of each column
     std::size_t laidOut_ = 0;             // how much of the road is laid out
     std::uint32_t longest_ = 0;
+    BoardWalk board_ = BoardWalk(kBoardRows, NextRun::BesideLastStart);
+    std::vector<BoardWalk> kept_;  // kept_[k]: the board before run k * kKeptEvery
 };
 
 }  // namespace drevanto

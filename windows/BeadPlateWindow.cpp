@@ -132,9 +132,9 @@ void BeadPlateView::UpdateScrollBars() {
 }
 
 // A bead as a picture: a disc of its colour with its label in the colour
-// that reads on it. Made once per colour, outcome and cell size.
-const QPixmap& BeadPlateView::BeadPicture(Color color, char result) {
-    const quint64 key = quint64(color) << 8 | quint8(result);
+// that reads on it. Made once per colour, label and cell size.
+const QPixmap& BeadPlateView::BeadPicture(Color color, QChar label, bool bold) {
+    const quint64 key = quint64(color) << 24 | quint64(bold) << 16 | label.unicode();
     const auto found = pictures_.constFind(key);
     if (found != pictures_.constEnd()) return *found;
     if (pictures_.size() > 64) pictures_.clear();  // palettes come and go
@@ -150,14 +150,27 @@ const QPixmap& BeadPlateView::BeadPicture(Color color, char result) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
     painter.drawEllipse(QRectF(0, 0, cellSize_, cellSize_));
-    QFont font(QStringLiteral("新細明體"));
-    font.setPixelSize(std::max(8, cellSize_ * 5 / 8));
-    font.setBold(true);
+    const bool digit = label.isDigit();
+    // a digit takes more of the bead than a character, to read at the
+    // smallest size too
+    QFont font(digit ? QStringLiteral("Arial") : QStringLiteral("新細明體"));
+    font.setPixelSize(digit ? std::max(10, cellSize_ * 3 / 4) : std::max(8, cellSize_ * 5 / 8));
+    font.setBold(bold);
     painter.setFont(font);
     painter.setPen(ResolveColor(ReadableOn(ColorOf(fill))));
-    painter.drawText(QRectF(0, 0, cellSize_, cellSize_), Qt::AlignCenter, OutcomeLabel(result));
+    painter.drawText(QRectF(0, 0, cellSize_, cellSize_), Qt::AlignCenter, QString(label));
     painter.end();
     return *pictures_.insert(key, picture);
+}
+
+// What a bead reads: the winning side's total of a hand entered with its
+// cards, in bold for a natural; the outcome's label otherwise.
+BeadPlateView::BeadLabel BeadPlateView::LabelOf(std::size_t hand, char result) const {
+    const HandCards* cards = game_.Record().CardsOf(int(hand));
+    if (cards == nullptr) return {OutcomeLabel(result).at(0), true};
+    const DealtHand dealt = cards->Dealt();
+    const int total = OutcomeOf(result) == Outcome::Player ? dealt.PlayerTotal() : dealt.BankerTotal();
+    return {QChar(u'0' + total), dealt.Natural()};
 }
 
 void BeadPlateView::PaintArea(QPainter& painter, const QRect& area) {
@@ -179,16 +192,18 @@ void BeadPlateView::PaintArea(QPainter& painter, const QRect& area) {
     for (const Bead& bead : BeadsInColumns(road, game_.WinLose(), palette_, firstColumn, lastColumn)) {
         const int x = kCellGap + bead.place.column * pitch;
         const int y = kCellGap + bead.place.row * pitch;
-        painter.drawPixmap(x, y, BeadPicture(bead.color, bead.result));
         const std::size_t hand =
             std::size_t(bead.place.column) * kBeadPlateRows + std::size_t(bead.place.row);
+        const BeadLabel label = LabelOf(hand, bead.result);
+        painter.drawPixmap(x, y, BeadPicture(bead.color, label.text, label.bold));
         PaintMarks(painter, x, y, hand);
     }
 }
 
 // A hand's pair dots as the main road draws them, a natural as a small gold
-// diamond in the square of the pair dots' size at the upper right, and where
-// a new shoe began a dark stepped line before its first bead. Each stays in
+// diamond at the upper right, in a square of the pair dots' size but never
+// less than five pixels across, and where a new shoe began a dark stepped
+// line before its first bead. Each stays in
 // its own pixels: the diamond's outline runs through the middle of its
 // square's outermost pixels, the line through the middle of the gaps
 // between beads, two pixels wide, so that it fills them and touches no bead.
@@ -200,7 +215,7 @@ void BeadPlateView::PaintMarks(QPainter& painter, int x, int y, std::size_t hand
         PainterCanvas canvas(painter, plate.width(), plate.height());
         DrawPairDots(canvas, x, y, cellSize_, marks, palette_);
         if (marks & kNatural) {
-            const int d = std::max(3, cellSize_ / 4);
+            const int d = std::max(kSmallestNaturalMark, cellSize_ / 4);
             const qreal left = x + cellSize_ - d + 0.5, right = x + cellSize_ - 0.5;
             const qreal top = y + 0.5, bottom = y + d - 0.5;
             const qreal middleX = x + cellSize_ - d / 2.0, middleY = y + d / 2.0;

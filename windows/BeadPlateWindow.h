@@ -16,8 +16,10 @@ namespace drevanto {
 class GameSession;
 
 // The plate itself in its scroll box: a bead per hand, six rows high, column
-// by column. Only the columns in view are painted, each bead a picture made
-// once per colour, outcome and size; so it costs the same whether the game
+// by column. A bead reads 莊, 閒 or 和; a hand entered with its cards reads
+// the winning side's total instead (the tie's total for a tie), in bold for
+// a natural. Only the columns in view are painted, each bead a picture made
+// once per colour, text and size; so it costs the same whether the game
 // holds ten hands or millions.
 class BeadPlateView : public QAbstractScrollArea {
     Q_OBJECT
@@ -25,6 +27,8 @@ public:
     static constexpr int kSmallestCell = 12;
     static constexpr int kLargestCell = 60;
     static constexpr int kCellGap = 2;
+    // The natural's diamond is at least this many pixels across.
+    static constexpr int kSmallestNaturalMark = 5;
 
     BeadPlateView(const GameSession& game, const RoadPalette& palette, QWidget* parent = nullptr);
 
@@ -63,8 +67,13 @@ private:
     bool ShowsNewest() const;
     void ShowNewest();
     void UpdateScrollBars();
-    const QPixmap& BeadPicture(Color color, char result);
+    const QPixmap& BeadPicture(Color color, QChar label, bool bold);
     void PaintMarks(QPainter& painter, int x, int y, std::size_t hand);
+    struct BeadLabel {
+        QChar text;
+        bool bold;
+    };
+    BeadLabel LabelOf(std::size_t hand, char result) const;
 
     const GameSession& game_;
     const RoadPalette& palette_;

@@ -86,6 +86,22 @@ CurveLayout::CurveLayout(QSize size, const QFontMetrics& metrics, const AxisRang
     AddLabels(amountLabels,
               int(std::clamp<long long>(zero, 0, std::max(0LL, (long long)(amountLabels.size()) - 1))));
     AddLabels(handLabels, 0);
+    PlaceLegend(metrics, amountsTitle.box.top());
+}
+
+void CurveLayout::PlaceLegend(const QFontMetrics& metrics, int top) {
+    constexpr int kSampleLength = 24;
+    const QString name = QStringLiteral("新牌靴");
+    const int textWidth = metrics.horizontalAdvance(name) + 2;
+    const int width = kSampleLength + kGap / 2 + textWidth;
+    const QRect box(size_.width() - kGap - width, top, width, metrics.height());
+    if (!QRect(QPoint(0, 0), size_).contains(box)) return;
+    for (const CurveText& placed : texts_)
+        if (Meet(placed.box, box)) return;
+    legend_ = box;
+    const int middle = box.top() + box.height() / 2;
+    legendSample_ = QLine(box.left(), middle, box.left() + kSampleLength - 1, middle);
+    legendText_ = CurveText{QRect(box.right() + 1 - textWidth, box.top(), textWidth, box.height()), name};
 }
 
 QPointF CurveLayout::PointOf(double hand, double units) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFontMetrics>
+#include <QLine>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
@@ -53,10 +54,18 @@ public:
     const std::vector<int>& AmountLines() const { return amountLines_; }
     // Every text drawn: the titles, then the amounts' and the hands' labels.
     const std::vector<CurveText>& Texts() const { return texts_; }
+    // The legend of the line drawn where a new shoe began, at the right end
+    // of the amounts' title row, clear of every text: a short sample of the
+    // line, then its name ("新牌靴"). Legend() is the box that holds both; it
+    // is empty where the widget has no room for it.
+    QRect Legend() const { return legend_; }
+    QLine LegendSample() const { return legendSample_; }
+    const CurveText& LegendText() const { return legendText_; }
 
 private:
     void AddText(const CurveText& text);
     void AddLabels(const std::vector<CurveText>& labels, int anchor);
+    void PlaceLegend(const QFontMetrics& metrics, int top);
 
     QSize size_;
     AxisRange hands_;
@@ -65,6 +74,9 @@ private:
     std::vector<int> handLines_;
     std::vector<int> amountLines_;
     std::vector<CurveText> texts_;
+    QRect legend_;
+    QLine legendSample_;
+    CurveText legendText_;
 };
 
 }  // namespace drevanto

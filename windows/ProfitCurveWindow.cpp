@@ -20,6 +20,7 @@ constexpr int kGap = 6;  // a hand is found this far past either end of the plot
 const QColor kCurveColor(0, 0, 160);
 const QColor kGridColor(228, 228, 228);
 const QColor kAxisColor(128, 128, 128);
+const QColor kShoeLineColor(0, 100, 0);
 
 double Units(Money value) { return static_cast<double>(value) / kMoneyScale; }
 
@@ -135,12 +136,14 @@ void ProfitCurvePlot::paintEvent(QPaintEvent*) {
     // where a new shoe began: a dashed line at the total its first hand
     // started from
     const std::vector<int>& shoeStarts = game_.Record().ShoeStarts;
+    bool shoeLines = false;
     if (!shoeStarts.empty()) {
-        painter.setPen(QPen(QColor(0, 100, 0), 0, Qt::DashLine));
+        painter.setPen(QPen(kShoeLineColor, 0, Qt::DashLine));
         for (const int start : shoeStarts) {
             if (start <= 0 || start >= game_.HandCount()) continue;
             const qreal x = PointOf(start, 0).x();
             painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+            shoeLines = true;
         }
     }
     painter.setPen(QPen(kCurveColor, 0));
@@ -154,6 +157,18 @@ void ProfitCurvePlot::paintEvent(QPaintEvent*) {
         else
             painter.drawPolyline(line);
     }
+    if (shoeLines) PaintLegend(painter);
+}
+
+// Says what the dashed line is, where any is drawn.
+void ProfitCurvePlot::PaintLegend(QPainter& painter) {
+    if (layout_.Legend().isEmpty()) return;
+    painter.setClipping(false);
+    painter.setPen(QPen(kShoeLineColor, 0, Qt::DashLine));
+    painter.drawLine(layout_.LegendSample());
+    painter.setPen(Qt::black);
+    painter.setFont(font());
+    painter.drawText(layout_.LegendText().box, Qt::AlignCenter, layout_.LegendText().text);
 }
 
 void ProfitCurvePlot::resizeEvent(QResizeEvent* event) {

@@ -56,6 +56,7 @@ private:
     void Reduce();
     void LayOut();
     void PaintAxes(QPainter& painter, const QRect& area);
+    void PaintLegend(QPainter& painter);
 
     const GameSession& game_;
     NetProfitCurve curve_;

@@ -65,13 +65,16 @@ protected:
 
 TEST_F(GameViewsTest, CommandsSitBesideThePicturesAndTheLedgersOwn) {
     const QList<QAction*> road = form->Controls().ImageMainRoad->actions();
-    ASSERT_EQ(road.size(), 4);
+    ASSERT_EQ(road.size(), 5);
     EXPECT_EQ(road[0]->text(), QStringLiteral("另存圖片…"));
     EXPECT_EQ(road[1]->text(), QStringLiteral("複製圖片"));
     EXPECT_EQ(road[2], form->Controls().Views->ActionBeadPlate);
     EXPECT_EQ(road[2]->text(), QStringLiteral("珠盤路…"));
     EXPECT_EQ(road[3], form->Controls().Views->ActionShoe);
     EXPECT_EQ(road[3]->text(), QStringLiteral("牌靴…"));
+    EXPECT_EQ(road[4]->text(), QStringLiteral("長龍轉彎(&L)"));
+    EXPECT_TRUE(road[4]->isCheckable());
+    EXPECT_FALSE(road[4]->isChecked());  // off until the user turns it on
     const QList<QAction*> ledger = form->Controls().StringGridGame->actions();
     ASSERT_EQ(ledger.size(), 2);
     EXPECT_EQ(ledger[0]->text(), QStringLiteral("匯出 CSV…"));

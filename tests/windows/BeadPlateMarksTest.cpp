@@ -45,9 +45,11 @@ QRect Bounds(const std::set<Pixel>& pixels) {
 }
 
 // The square a bead's marks take at its upper right (a natural) and its
-// upper left (a Banker pair): a quarter of the cell, three pixels at least.
+// upper left (a Banker pair): a quarter of the cell, three pixels at least
+// for a pair and five for a natural, so that it can be seen at the smallest
+// zoom.
 QRect NaturalSquare(const QRect& bead) {
-    const int side = std::max(3, bead.width() / 4);
+    const int side = std::max(5, bead.width() / 4);
     return QRect(bead.right() + 1 - side, bead.top(), side, side);
 }
 QRect BankerPairSquare(const QRect& bead) {
@@ -76,6 +78,8 @@ TEST_P(NaturalMarkTest, AGoldDiamondInTheSquareAtTheUpperRight) {
     const std::set<Pixel> changed =
         Differing(PlatePixels(PlayedGame("B Pn B"), cell), PlatePixels(PlayedGame("B P B"), cell));
     EXPECT_EQ(Bounds(changed), square);
+    EXPECT_GE(Bounds(changed).width(), 5);
+    EXPECT_GE(Bounds(changed).height(), 5);
     const QImage marked = PlatePixels(PlayedGame("B Pn B"), cell);
     const int middleX = square.left() + (square.width() - 1) / 2,
               middleY = square.top() + (square.height() - 1) / 2;

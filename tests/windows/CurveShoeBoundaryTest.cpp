@@ -25,7 +25,8 @@ class CurveShoeBoundaryTest : public testing::TestWithParam<CurveBoundaryCase> {
 
 // Where a new shoe began, the curve shows a dark green dashed line from the
 // top of the plot to its bottom, at the point of the hand the shoe before it
-// ended with: the total the new shoe started from.
+// ended with: the total the new shoe started from. (The legend's sample of
+// the line lies outside the plot, in a box of its own.)
 TEST_P(CurveShoeBoundaryTest, ADashedLineWhereTheNewShoeStarted) {
     const CurveBoundaryCase& c = GetParam();
     const GameSession game = PlayedGame(c.script);
@@ -38,7 +39,7 @@ TEST_P(CurveShoeBoundaryTest, ADashedLineWhereTheNewShoeStarted) {
     std::map<int, int> greenInColumn;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
-            if (shown.pixelColor(x, y) == kBoundaryGreen) {
+            if (shown.pixelColor(x, y) == kBoundaryGreen && !plot.Layout().Legend().contains(x, y)) {
                 ++greenInColumn[x];
                 EXPECT_TRUE(area.contains(x, y)) << x << "," << y;
             }
