@@ -20,12 +20,18 @@ public:
         return answer;
     }
     void ShowError(const QString& text) override { errors << text; }
+    SaveAnswer AskSaveDiscardCancel(const QString& text) override {
+        saveQuestions << text;
+        return saveAnswer;
+    }
 
     QStringList messages;
     QStringList questions;
     QStringList errors;
     std::deque<bool> answers;  // then defaultAnswer for every further question
     bool defaultAnswer = true;
+    QStringList saveQuestions;
+    SaveAnswer saveAnswer = SaveAnswer::Cancel;
 };
 
 }  // namespace drevanto
