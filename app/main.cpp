@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDialog>
+#include <QSessionManager>
 #include <QStandardPaths>
 #include <QTimer>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "QtFileDialogs.h"
 #include "QtPrintDialog.h"
 #include "SetupDialog.h"
+#include "SignalEnd.h"
 #include "Translations.h"
 
 int main(int argc, char* argv[]) {
@@ -23,6 +25,15 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Drevanto"));
     drevanto::InstallQtTranslations(application);  // the toolkit's dialogs speak the interface's language
     drevanto::RegisterFontSubstitutes();
+    // A signal ends the program as a session's end does, once the window is
+    // there to end; any dialog open then is left as if cancelled.
+    drevanto::TMainForm* window = nullptr;
+    bool ending = false;
+    drevanto::EndOnSignals(&application, [&] {
+        ending = true;
+        if (window != nullptr) window->EndSession();
+        QCoreApplication::exit(0);
+    });
 
     drevanto::MessageBoxPrompter prompter;
     drevanto::QtFileDialogs fileDialogs;
@@ -45,6 +56,12 @@ int main(int argc, char* argv[]) {
 
     drevanto::TMainForm mainForm(services);
     prompter.SetParent(&mainForm);
+    window = &mainForm;
+#ifndef QT_NO_SESSIONMANAGER
+    // the desktop's session ends: nothing is asked, the journal keeps the game
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &mainForm,
+                     [&](QSessionManager&) { mainForm.EndSession(); });
+#endif
     mainForm.show();
     // The setup dialog is made, hidden, as soon as the window has shown its
     // first frame: the first thing the event loop does, before any click.
@@ -53,5 +70,6 @@ int main(int argc, char* argv[]) {
         mainForm.UseSetupDialog(setupDialog.get());
     });
     if (named) mainForm.OpenNamedRecord(*named);
+    if (ending) return 0;  // while a message of the opening was shown
     return QApplication::exec();
 }
