@@ -514,7 +514,7 @@ void TMainForm::KeepUntilHeld(RecoveryJournal::Orphan&& recovered) {
 // Recovered games' journals kept while this copy's journal could not hold
 // them go once the game is in a record file.
 void TMainForm::ForgetKeptJournals() {
-    for (RecoveryJournal::Orphan& kept : keptUntilSaved_) RecoveryJournal::Discard(kept);
+    for (RecoveryJournal::Orphan& kept : keptUntilSaved_) journal_->Settle(kept);
     keptUntilSaved_.clear();
 }
 

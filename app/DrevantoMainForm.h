@@ -57,6 +57,9 @@ struct MainFormServices {
     QString settingsName;  // how messages name the settings file
     // Where the recovery journals are kept; none are kept when it is empty.
     QString dataFolder;
+    // Where journals settled in a data folder that could not be written are
+    // noted, so that they are not offered again; none are noted when empty.
+    QString settledJournals;
 };
 
 // The window's controls, named as the layout names them (and so are their

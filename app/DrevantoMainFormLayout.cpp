@@ -164,7 +164,7 @@ TMainForm::TMainForm(const MainFormServices& services, QWidget* parent)
             [this] { GuardedCall([this] { RecoverOffered(); }); });
     connect(RecoveryStripMain, &RecoveryStrip::Discard, this,
             [this] { GuardedCall([this] { DiscardOffered(); }); });
-    journal_ = std::make_unique<RecoveryJournal>(services_.dataFolder);
+    journal_ = std::make_unique<RecoveryJournal>(services_.dataFolder, services_.settledJournals);
     OfferRecovery();
 }
 

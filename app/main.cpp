@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QSessionManager>
 #include <QStandardPaths>
 #include <QTimer>
@@ -50,6 +51,11 @@ int main(int argc, char* argv[]) {
     services.settingsName = QStringLiteral(".\\Drevanto.ini");
     // Recovery journals of games in no record file: the user's data folder.
     services.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    // Kept apart from it, in the user's state folder: notes of journals
+    // settled while that folder could not be written.
+    QString stateFolder = qEnvironmentVariable("XDG_STATE_HOME");
+    if (stateFolder.isEmpty()) stateFolder = QDir::homePath() + QStringLiteral("/.local/state");
+    services.settledJournals = stateFolder + QStringLiteral("/Drevanto/settled-journals");
 
     std::optional<drevanto::PendingRecord> named =
         drevanto::NamedRecord(std::move(early), QApplication::arguments());
