@@ -133,7 +133,14 @@ void TMainForm::dropEvent(QDropEvent* event) {
     const QString path = DraggedFile(event->mimeData());
     if (path.isEmpty()) return;
     event->acceptProposedAction();
-    if (!session_.InTrial()) GuardedCall([&] { OpenRecordFile(path); });
+    // once the drop is over: the program it came from need not wait for the
+    // reading, nor for a message about it
+    QMetaObject::invokeMethod(
+        this,
+        [this, path] {
+            if (!session_.InTrial()) GuardedCall([&] { OpenRecordFile(path); });
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace drevanto

@@ -56,6 +56,7 @@ protected:
         if (!enter.isAccepted()) return false;
         QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(form.get(), &drop);
+        QApplication::processEvents();  // it opens once the drop is over
         return true;
     }
 };
