@@ -110,6 +110,7 @@ bool TMainForm::MayClose() {
                                  : tr("「%1」的變更尚未存檔，關閉前要存檔嗎？").arg(QFileInfo(document_.Path()).fileName());
     switch (prompter_->AskSaveDiscardCancel(question)) {
         case Prompter::SaveAnswer::Save:
+            if (session_.InTrial()) ButtonTryFinishClick();  // a trial hand is never saved
             SaveInPlace();  // a failed save throws, and the window stays
             return !document_.Unsaved();  // not when the save dialog was cancelled
         case Prompter::SaveAnswer::Discard:

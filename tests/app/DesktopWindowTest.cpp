@@ -153,6 +153,18 @@ TEST_F(DesktopWindowTest, ClosingWithUnsavedHandsAsksWhetherToSaveThem) {
     }
 }
 
+// A trial hand standing when the window closes is never saved with the rest.
+TEST_F(DesktopWindowTest, SavingOnCloseLeavesATrialHandOut) {
+    Hands("BP");
+    form->Controls().ButtonTryBanker->click();
+    fileDialogs.savePath = PathIn(QStringLiteral("game.BAC"));
+    prompter.saveAnswer = SaveAnswer::Save;
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(LoadRecordFile(PathIn(QStringLiteral("game.BAC")), QChar(u'.')).MainRoad, "BP");
+    form.reset();
+    EXPECT_EQ(Journals().size(), 0);
+}
+
 // The desktop's session ends (or a signal ends the program): nothing is
 // asked, and the unsaved game is offered at the next start.
 TEST_F(DesktopWindowTest, ASessionsEndAsksNothingAndKeepsTheJournal) {
