@@ -211,10 +211,13 @@ bool TMainForm::Bet(char result, bool trial) {
 // it was is in the journal before it changes, the change's entry follows the
 // change, and the strip says how the journal fares.
 void TMainForm::Journaled(const std::function<void()>& change, const std::function<void()>& entry) {
+    const bool inTrial = session_.InTrial();
     journal_->BeforeChange(session_);
     change();
     entry();
     ShowJournalState();
+    if (inTrial || !session_.InTrial()) document_.Changed();  // a trial hand goes again: no change
+    ShowDocument();
 }
 
 // Every change of the outcome sequence but a new hand ends with this.
@@ -403,12 +406,14 @@ void TMainForm::ActionDragonTailClick(bool on) {
 void TMainForm::Adopt(GameRecord record) { AdoptOpened(LayOutGame(std::move(record))); }
 
 // The game it replaces, when it is in no file, stays on offer.
-void TMainForm::AdoptOpened(LaidOutGame&& game) {
+void TMainForm::AdoptOpened(LaidOutGame&& game, const QString& path) {
     std::optional<RecoveryJournal::Orphan> replaced = journal_->SetAside(session_);
     PutInPlace(std::move(game));
     journal_->Clean();
     OfferReplaced(std::move(replaced));
     ShowJournalState();
+    document_.InFile(path);
+    ShowDocument();
 }
 
 // All that could fail for want of memory was made beside the game on show.
@@ -426,31 +431,25 @@ void TMainForm::PutInPlace(LaidOutGame&& game) {
 
 void TMainForm::ButtonSaveClick() {
     const std::optional<QString> path = services_.fileDialogs->SaveRecordPath(this);
-    if (!path) return;
-    // a save that fails throws before anything is let go: the journal stays
-    SaveRecordFile(*path, Snapshot(), SystemDecimalSeparator());
-    journal_->Clean();  // the game is in a record file now, on the disk and named
-    ForgetKeptJournals();
-    ShowJournalState();
+    if (path) SaveTo(*path);
 }
 
 void TMainForm::ButtonLoadClick() {
     const std::optional<QString> path = services_.fileDialogs->OpenRecordPath(this);
-    if (!path) return;
-    LoadRecord([&] { return LayOutRecordFile(*path, SystemDecimalSeparator()); });
+    if (path) OpenRecordFile(*path);
 }
 
 // The whole file is read and checked before the record is replaced in one
 // step: a file that fails leaves the record on screen as it was. Once it is
 // on show, the player is told what of it could not be kept.
-void TMainForm::LoadRecord(const std::function<LaidOutGame()>& read) {
+void TMainForm::LoadRecord(const std::function<LaidOutGame()>& read, const QString& path) {
     std::optional<LaidOutGame> loaded;
     int setAside = 0;
     WithClosingSteps([&] { loaded = read(); },
                      [&] {
                          if (loaded) {
                              setAside = loaded->setAside;
-                             AdoptOpened(std::move(*loaded));
+                             AdoptOpened(std::move(*loaded), path);
                          } else {
                              Refresh();
                          }
@@ -474,7 +473,7 @@ void TMainForm::TellOfDamagedTotals() {
 }
 
 void TMainForm::OpenNamedRecord(PendingRecord& pending) {
-    GuardedCall([&] { LoadRecord([&] { return pending.Take(); }); });
+    GuardedCall([&] { LoadRecord([&] { return pending.Take(); }, pending.Path()); });
 }
 
 void TMainForm::OpenNamedRecord(const QString& name) {
@@ -523,6 +522,8 @@ void TMainForm::RecoverOffered() {
     KeepUntilHeld(std::move(taken));
     OfferReplaced(std::move(replaced));
     ShowJournalState();
+    document_.Recovered();
+    ShowDocument();
 }
 
 void TMainForm::KeepUntilHeld(RecoveryJournal::Orphan&& recovered) {
@@ -533,7 +534,7 @@ void TMainForm::KeepUntilHeld(RecoveryJournal::Orphan&& recovered) {
 // Recovered games' journals kept while this copy's journal could not hold
 // them go once the game is in a record file.
 void TMainForm::ForgetKeptJournals() {
-    for (RecoveryJournal::Orphan& kept : keptUntilSaved_) RecoveryJournal::Discard(kept);
+    for (RecoveryJournal::Orphan& kept : keptUntilSaved_) journal_->Settle(kept);
     keptUntilSaved_.clear();
 }
 
@@ -603,7 +604,7 @@ void TMainForm::ButtonPrintClick() {
     Printer* printer = services_.printDialog->Execute(this);
     if (printer == nullptr) return;
     const DerivedRoads& derived = session_.Derived();
-    PrintRoadSheet(*printer, windowTitle(), session_.MainRoad(), derived.bigEye, derived.small,
+    PrintRoadSheet(*printer, QStringLiteral("Drevanto"), session_.MainRoad(), derived.bigEye, derived.small,
                    derived.cockroach, session_.Record().Marks);
 }
 

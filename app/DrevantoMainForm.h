@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Color.h"
+#include "DocumentState.h"
 #include "GameSession.h"
 #include "HandEntry.h"
 #include "LedgerModel.h"
@@ -56,6 +57,9 @@ struct MainFormServices {
     QString settingsName;  // how messages name the settings file
     // Where the recovery journals are kept; none are kept when it is empty.
     QString dataFolder;
+    // Where journals settled in a data folder that could not be written are
+    // noted, so that they are not offered again; none are noted when empty.
+    QString settledJournals;
 };
 
 // The window's controls, named as the layout names them (and so are their
@@ -174,6 +178,8 @@ public:
     void ButtonLoadClick();
     void ButtonPrintClick();
     void ButtonSetupClick();
+    // Ctrl+S: in place once the record has a file, else as the save button.
+    void SaveInPlace();
 
     // --- the hand as dealt (the shoe window and the mark toggles) ---
     // The cards and marks entered for the next hand; the game takes them
@@ -217,6 +223,9 @@ public:
     // window's making) as the open button does, its errors shown the same way.
     void OpenNamedRecord(PendingRecord& pending);
     void OpenNamedRecord(const QString& name);
+    // The desktop's session (or a signal) ends the program: closing asks
+    // nothing, and a game in no file stays in its journal for the next start.
+    void EndSession() { sessionEnding_ = true; }
 
     bool InTrialMode() const { return session_.InTrial(); }
     const LedgerModel& Ledger() const { return *ledger_; }
@@ -239,6 +248,11 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
+    // Closing with hands in no file asks whether to save them first.
+    void closeEvent(QCloseEvent* event) override;
+    // A record file dropped on the window opens as one chosen in the open dialog.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildRoadPanels();
@@ -253,6 +267,7 @@ private:
     void BuildTryGroup();
     void BuildGrid();
     void ConnectHandlers();
+    void AddFileShortcuts();
     void AddExportMenus();
     void ConnectViews();
     void ExportLedgerCsv();
@@ -271,14 +286,18 @@ private:
     void ShowTotals();
 
     // The stake boxes' preset lists, each box keeping the text typed in it.
-    void LoadRecord(const std::function<LaidOutGame()>& read);
+    void LoadRecord(const std::function<LaidOutGame()>& read, const QString& path);
+    void OpenRecordFile(const QString& path);
+    void SaveTo(const QString& path);
+    bool MayClose();
+    void ShowDocument();  // the title and the unsaved mark
     void TellOfDamagedTotals();
     void SetPresetLists(const QStringList& banker, const QStringList& player, const QStringList& tie);
 
     // A whole game put in place (a recovered one with its step-back count),
     // and one put in place as an opened record file.
     void PutInPlace(LaidOutGame&& game);
-    void AdoptOpened(LaidOutGame&& game);
+    void AdoptOpened(LaidOutGame&& game, const QString& path = QString());
     // The journal of this game, and the game of a copy that died, offered.
     void OfferRecovery();
     void OfferReplaced(std::optional<RecoveryJournal::Orphan> replaced);
@@ -297,6 +316,8 @@ private:
     std::unique_ptr<TSetupDlg> ownSetupDlg_;
     Prompter* prompter_;
     GameSession session_;
+    DocumentState document_;
+    bool sessionEnding_ = false;
     HandEntry entry_;
     int chosenDecks_ = Shoe::kDefaultDecks;
     bool dragonTail_ = false;  // the roads on a board of six rows, turning along the bottom

@@ -136,7 +136,7 @@ TMainForm::TMainForm(const MainFormServices& services, QWidget* parent)
     ledger_ = new LedgerModel(session_.Rows(), this);
 
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Drevanto"));
+    ShowDocument();
     setFont(PixelFont(kArial, 11));
     resize(kClientWidth, kClientHeight);
 
@@ -150,6 +150,7 @@ TMainForm::TMainForm(const MainFormServices& services, QWidget* parent)
     SetTabOrder();
     NameControls();
     ConnectHandlers();
+    AddFileShortcuts();
     AddExportMenus();
     ConnectViews();
 
@@ -163,12 +164,12 @@ TMainForm::TMainForm(const MainFormServices& services, QWidget* parent)
             [this] { GuardedCall([this] { RecoverOffered(); }); });
     connect(RecoveryStripMain, &RecoveryStrip::Discard, this,
             [this] { GuardedCall([this] { DiscardOffered(); }); });
-    journal_ = std::make_unique<RecoveryJournal>(services_.dataFolder);
+    journal_ = std::make_unique<RecoveryJournal>(services_.dataFolder, services_.settledJournals);
     OfferRecovery();
 }
 
-// Closing asks nothing: the journal stays behind only for a game that is in
-// no record file, and a game offered but not answered stays for next time.
+// The journal stays behind only for a game that is in no record file, and a
+// game offered but not answered stays for next time.
 TMainForm::~TMainForm() { journal_->Close(session_); }
 
 // The whole window, frame included, goes to the middle of the screen. The

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <algorithm>
 
 namespace drevanto {
@@ -41,6 +42,24 @@ bool MessageBoxPrompter::AskYesNo(const QString& text, const QString& informativ
 
 void MessageBoxPrompter::ShowError(const QString& text) {
     QMessageBox::critical(parent_, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+}
+
+Prompter::SaveAnswer MessageBoxPrompter::AskSaveDiscardCancel(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("drevanto::MessageBoxPrompter", "存檔"));
+    box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("drevanto::MessageBoxPrompter", "不存檔"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("drevanto::MessageBoxPrompter", "取消"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return SaveAnswer::Save;
+        case QMessageBox::Discard:
+            return SaveAnswer::Discard;
+        default:
+            return SaveAnswer::Cancel;
+    }
 }
 
 }  // namespace drevanto

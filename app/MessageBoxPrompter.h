@@ -15,6 +15,8 @@ public:
     void ShowMessage(const QString& text) override;
     bool AskYesNo(const QString& text, const QString& informative = QString()) override;
     void ShowError(const QString& text) override;
+    // The toolkit's Save, Discard and Cancel buttons, captioned 存檔, 不存檔, 取消.
+    SaveAnswer AskSaveDiscardCancel(const QString& text) override;
 
 private:
     QWidget* parent_;

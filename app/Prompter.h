@@ -18,6 +18,10 @@ public:
     virtual bool AskYesNo(const QString& text, const QString& informative = QString()) = 0;
     // An error that ended a command; the text already ends with its full stop.
     virtual void ShowError(const QString& text) = 0;
+    // Whether to save before going on: Save the default, Escape answering
+    // Cancel.
+    enum class SaveAnswer { Save, Discard, Cancel };
+    virtual SaveAnswer AskSaveDiscardCancel(const QString& text) = 0;
 };
 
 }  // namespace drevanto

@@ -18,6 +18,7 @@ public:
     void ShowMessage(const QString&) override {}
     bool AskYesNo(const QString&, const QString& = QString()) override { return true; }
     void ShowError(const QString&) override {}
+    SaveAnswer AskSaveDiscardCancel(const QString&) override { return SaveAnswer::Discard; }
 };
 
 // The main window with the program's own dialogs, as main builds it, but

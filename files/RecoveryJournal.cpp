@@ -31,7 +31,8 @@ const GameRecord& KeptRecord(const GameSession& game, std::optional<GameSession>
 
 }  // namespace
 
-RecoveryJournal::RecoveryJournal(const QString& folder) : folder_(folder), id_(NewId()) {
+RecoveryJournal::RecoveryJournal(const QString& folder, const QString& settledNotes)
+    : folder_(folder), id_(NewId()), settled_(settledNotes) {
     const QFileInfo info(folder);
     if (folder.isEmpty() || (info.exists() && !info.isDir()) || !QDir().mkpath(folder)) {
         folderUnusable_ = true;
@@ -191,6 +192,12 @@ std::optional<RecoveryJournal::Orphan> RecoveryJournal::TakeOrphan() {
         const QString id = journal.completeBaseName();
         if (id == id_) continue;
         const QString lockPath = folder.filePath(id + kLockSuffix);
+        if (settled_.Holds(journal.filePath())) {
+            // decided while it could not be removed: removed now, if it can be
+            Orphan settled{journal.filePath(), TakeJournalLock(lockPath), std::nullopt};
+            if (settled.lock && Discard(settled)) settled_.Forget(settled.path);
+            continue;
+        }
         std::unique_ptr<QLockFile> lock = TakeJournalLock(lockPath);
         // its copy is still running, or another copy offers it; where no lock
         // can be made, a journal no running copy holds is offered still
@@ -231,6 +238,11 @@ bool RecoveryJournal::Discard(Orphan& orphan) {
     }
     orphan.lock.reset();  // unlocking removes the lock file
     return true;
+}
+
+bool RecoveryJournal::Settle(Orphan& orphan) {
+    if (Discard(orphan)) return true;
+    return settled_.Note(orphan.path);
 }
 
 }  // namespace drevanto

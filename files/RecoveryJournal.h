@@ -8,6 +8,7 @@
 
 #include "GameSession.h"
 #include "JournalCodec.h"
+#include "SettledJournals.h"
 
 namespace drevanto {
 
@@ -47,7 +48,9 @@ public:
     // The journal of this copy in the folder (made when missing). When the
     // folder cannot be used, Problem() says so and nothing is ever written;
     // journals of copies that died may still be offered.
-    explicit RecoveryJournal(const QString& folder);
+    // Journals settled where they could not be removed are noted in the
+    // file settledNotes names (SettledJournals.h).
+    explicit RecoveryJournal(const QString& folder, const QString& settledNotes = QString());
     ~RecoveryJournal();
     RecoveryJournal(const RecoveryJournal&) = delete;
     RecoveryJournal& operator=(const RecoveryJournal&) = delete;
@@ -99,6 +102,10 @@ public:
     std::optional<Orphan> SetAside(const GameSession& game);
     // Removes an orphan's journal from the disk; false when it stays.
     static bool Discard(Orphan& orphan);
+    // The orphan's game is decided (saved): its journal is removed, or,
+    // where its folder cannot be written, noted as settled, never to be
+    // offered again; false when neither can be done.
+    bool Settle(Orphan& orphan);
 
 private:
     bool WriteSnapshot(const GameSession& game, QByteArray* fingerprint = nullptr);
@@ -117,6 +124,7 @@ private:
     // What the game last saved, opened or started with was, once a change
     // made it differ (until then the game is that one).
     std::optional<QByteArray> cleanFingerprint_;
+    SettledJournals settled_;
 };
 
 }  // namespace drevanto

@@ -29,6 +29,11 @@ public:
         errors << text;
         Showing();
     }
+    SaveAnswer AskSaveDiscardCancel(const QString& text) override {
+        saveQuestions << text;
+        Showing();
+        return saveAnswer;
+    }
 
     QStringList messages;
     QStringList questions;
@@ -36,6 +41,8 @@ public:
     QStringList errors;
     std::deque<bool> answers;  // then defaultAnswer for every further question
     bool defaultAnswer = true;
+    QStringList saveQuestions;
+    SaveAnswer saveAnswer = SaveAnswer::Cancel;
     // What a box does to the windows while it shows (a real one, once
     // closed, gives the keys back to its parent).
     std::function<void()> whileShowing;

@@ -48,6 +48,9 @@ protected:
         while (filler.write(block) == block.size()) {
         }
     }
+    void Writable(const QString& at) {
+        ASSERT_EQ(::mount("tmpfs", QFile::encodeName(at).constData(), "tmpfs", MS_REMOUNT, "size=64k"), 0);
+    }
     static void MakeRoom(const QString& folder) { QFile::remove(folder + QStringLiteral("/filler")); }
     bool Offered() const { return form->Controls().RecoveryStripMain->isVisibleTo(form.get()); }
     // An unsaved game left by a window that closed.
@@ -139,6 +142,36 @@ TEST_F(FullDiskWindowTest, AReadOnlyDataFolderStillOffersItsUnsavedGame) {
             "恢復上次未存檔的牌局（10 手）。恢復紀錄無法保存（資料夾無法寫入），恢復的牌局存檔前不會保留"));
     form->Controls().RecoveryStripMain->RecoverButton()->click();
     EXPECT_EQ(form->Session().MainRoad(), "BPBPBTBPBB");
+}
+
+// A game recovered from a folder that could not be written, then saved, is
+// decided: it is not offered again, neither while the folder stays as it was
+// nor once it can be written, when its journal goes at last.
+TEST_F(FullDiskWindowTest, AGameRecoveredFromAReadOnlyFolderAndSavedIsNotOfferedAgain) {
+    form.reset();
+    MOUNT_OR_SKIP(DataFolder());
+    CreateForm();
+    LeaveGame("BPBPBTBPBB");
+    ReadOnly(DataFolder());
+    CreateForm();
+    ASSERT_TRUE(Offered());
+    form->Controls().RecoveryStripMain->RecoverButton()->click();
+    fileDialogs.savePath = PathIn(QStringLiteral("elsewhere.BAC"));
+    form->Controls().ButtonSave->click();
+    EXPECT_TRUE(prompter.errors.isEmpty());
+    form.reset();
+    CreateForm();
+    EXPECT_EQ(form->Controls().RecoveryStripMain->Text(),
+              QStringLiteral("恢復紀錄無法保存（資料夾無法寫入），本次不保留未存檔的牌局"));  // nothing offered
+    form.reset();
+    Writable(DataFolder());
+    CreateForm();
+    EXPECT_FALSE(Offered());
+    EXPECT_EQ(QDir(DataFolder()).entryList({QStringLiteral("*.journal")}, QDir::Files), QStringList());
+    form.reset();
+    CreateForm();
+    EXPECT_FALSE(Offered());
+    EXPECT_EQ(LoadRecordFile(PathIn(QStringLiteral("elsewhere.BAC")), QChar(u'.')).MainRoad, "BPBPBTBPBB");
 }
 
 }  // namespace

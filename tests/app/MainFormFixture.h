@@ -42,6 +42,7 @@ protected:
         services.runSetupDialog = [this](TSetupDlg& dialog) { return setupAnswer(dialog); };
         services.settingsPath = SettingsPath();
         services.dataFolder = DataFolder();
+        services.settledJournals = folder.filePath(QStringLiteral("state/settled-journals"));
         services.settingsName = QStringLiteral(".\\Drevanto.ini");
         form = std::make_unique<TMainForm>(services);
     }
