@@ -1,17 +1,26 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace drevanto {
 
-// Makes Qt's own dialogs and buttons (message boxes, file, print and colour
-// dialogs) speak Traditional Chinese, like the rest of the window, whatever
-// the system's language. Where Qt's translations are not installed the
-// dialogs stay in English. Calling it again changes nothing.
-void InstallQtTranslations(QCoreApplication& application);
+// The window's texts are written in Traditional Chinese; a catalogue of the
+// program's own (translations/drevanto_<language>.ts, built into the program)
+// turns them into another language. InstallTranslations picks, from the
+// locale's languages in the user's order, the first that is Chinese (the
+// texts as written, and Qt's own dialogs in Traditional Chinese), English, or
+// a language the program has a catalogue for (that catalogue, and Qt's own
+// for its dialogs where installed); a locale with none of them gets English.
+// Calling it again replaces what an earlier call installed.
+void InstallTranslations(QCoreApplication& application, const QLocale& locale);
 
-// The name of the translation catalogue, and of the translator object that
-// InstallQtTranslations leaves as a child of the application.
-inline const QString kQtTranslationName = QStringLiteral("qtbase_zh_TW");
+// The names of the translator objects InstallTranslations leaves as children
+// of the application: the program's catalogue, and Qt's own.
+inline const QString kProgramTranslatorName = QStringLiteral("drevanto_translation");
+inline const QString kQtTranslatorName = QStringLiteral("qtbase_translation");
+
+// Where the program's catalogues are: built into it by the build.
+inline const QString kProgramCatalogueFolder = QStringLiteral(":/i18n");
 
 }  // namespace drevanto

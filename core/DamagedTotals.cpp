@@ -1,5 +1,6 @@
 #include "DamagedTotals.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <utility>
 #include <vector>
@@ -35,8 +36,10 @@ QString RunsText(const std::vector<std::pair<int, int>>& runs) {
         const auto [first, last] = runs[i];
         shown << (first == last ? QString::number(first) : QStringLiteral("%1–%2").arg(first).arg(last));
     }
-    QString text = QStringLiteral("第 %1 局").arg(shown.join(u'、'));
-    if (runs.size() > std::size_t(kRunsShown)) text += QStringLiteral("等");
+    QString text = QCoreApplication::translate("drevanto::DamagedTotals", "第 %1 局")
+                       .arg(shown.join(QCoreApplication::translate("drevanto::DamagedTotals", "、")));
+    if (runs.size() > std::size_t(kRunsShown))
+        text += QCoreApplication::translate("drevanto::DamagedTotals", "等");
     return text;
 }
 
@@ -49,7 +52,7 @@ std::optional<Money> Reading(const LedgerRows& rows, int row, int column) {
 }
 
 QString FiguresText(const RunningTotals& totals, QChar decimalSeparator) {
-    return QStringLiteral("累積利潤 %1、累積抽水 %2")
+    return QCoreApplication::translate("drevanto::DamagedTotals", "累積利潤 %1、累積抽水 %2")
         .arg(MoneyToText(totals.profit, decimalSeparator), MoneyToText(totals.tax, decimalSeparator));
 }
 
@@ -90,29 +93,38 @@ TotalsNotice DamagedTotalsNotice(const GameRecord& record, QChar decimalSeparato
     for (const int column : {ColTotTax, ColTotProfit}) {  // in the ledger's order
         const std::vector<std::pair<int, int>> runs = DamagedRuns(record.Rows, column);
         if (!runs.empty())
-            damaged
-                << QStringLiteral("「%1」%2").arg(LedgerHeaderTexts()[std::size_t(column)], RunsText(runs));
+            damaged << QCoreApplication::translate("drevanto::DamagedTotals", "「%1」%2")
+                           .arg(LedgerHeaderName(column), RunsText(runs));
     }
     if (damaged.isEmpty()) return {};
     TotalsNotice notice;
-    notice.text = QStringLiteral("這份牌局紀錄已損壞：%1的累計不是數字，無法接著記錄下一手。\n")
-                      .arg(damaged.join(u'、'));
+    notice.text = QCoreApplication::translate("drevanto::DamagedTotals",
+                                              "這份牌局紀錄已損壞：%1的累計不是數字，無法接著記錄下一手。\n")
+                      .arg(damaged.join(QCoreApplication::translate("drevanto::DamagedTotals", "、")));
     const bool anyRow = AnyRowHasTotals(record.Rows);
     const QString opening = FiguresText({record.OpenProfit, record.OpenTax}, decimalSeparator);
     if (SettlesAgain(record)) {
         notice.settlesAgain = true;
-        notice.text +=
-            QStringLiteral("各局的下注與開出都完好：要照它們從開局的累計重新結算各局的利潤、抽水與累計嗎？");
+        notice.text += QCoreApplication::translate(
+            "drevanto::DamagedTotals",
+            "各局的下注與開出都完好：要照它們從開局的累計重新結算各局的利潤、抽水與累計嗎？");
         notice.informative =
-            QStringLiteral("重新結算只改變畫面上的牌局，存檔時才寫入檔案。選「否」則照檔案開啟，") +
-            (anyRow ? QStringLiteral("可選一局完好的列，按「清除資料」帶入那一局的累計再繼續。")
-                    : QStringLiteral("可按「清除資料」帶入開局的累計（%1）再繼續。").arg(opening));
+            QCoreApplication::translate(
+                "drevanto::DamagedTotals",
+                "重新結算只改變畫面上的牌局，存檔時才寫入檔案。選「否」則照檔案開啟，") +
+            (anyRow ? QCoreApplication::translate("drevanto::DamagedTotals",
+                                                  "可選一局完好的列，按「清除資料」帶入那一局的累計再繼續。")
+                    : QCoreApplication::translate("drevanto::DamagedTotals",
+                                                  "可按「清除資料」帶入開局的累計（%1）再繼續。")
+                          .arg(opening));
     } else if (anyRow) {
-        notice.text +=
-            QStringLiteral("選一局完好的列，按「清除資料」帶入那一局的累計，或開啟完整的檔案，即可繼續。");
+        notice.text += QCoreApplication::translate(
+            "drevanto::DamagedTotals",
+            "選一局完好的列，按「清除資料」帶入那一局的累計，或開啟完整的檔案，即可繼續。");
     } else {
         notice.text +=
-            QStringLiteral(
+            QCoreApplication::translate(
+                "drevanto::DamagedTotals",
                 "沒有一局的累計完好：按「清除資料」帶入開局的累計（%1），或開啟完整的檔案，即可繼續。")
                 .arg(opening);
     }
@@ -122,11 +134,15 @@ TotalsNotice DamagedTotalsNotice(const GameRecord& record, QChar decimalSeparato
 QString ClearCarriesText(const GameSession& game, int row, QChar decimalSeparator) {
     if (game.Empty()) return {};
     const std::optional<CarriedTotals> carried = game.CarriedByClear(row);
-    if (!carried) return QStringLiteral("第 %1 局的累計不是數字，無法帶入；請選一局完好的列。").arg(row + 1);
+    if (!carried)
+        return QCoreApplication::translate("drevanto::DamagedTotals",
+                                           "第 %1 局的累計不是數字，無法帶入；請選一局完好的列。")
+            .arg(row + 1);
     if (carried->hand == 0)
-        return QStringLiteral("各局的累計都不是數字，將帶入開局的累計：%1")
+        return QCoreApplication::translate("drevanto::DamagedTotals",
+                                           "各局的累計都不是數字，將帶入開局的累計：%1")
             .arg(FiguresText(carried->totals, decimalSeparator));
-    return QStringLiteral("將帶入第 %1 局的累計：%2")
+    return QCoreApplication::translate("drevanto::DamagedTotals", "將帶入第 %1 局的累計：%2")
         .arg(carried->hand)
         .arg(FiguresText(carried->totals, decimalSeparator));
 }

@@ -1,5 +1,6 @@
 #include "GameSession.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <stdexcept>
 
@@ -35,11 +36,13 @@ DealtHand CheckedHand(char result, const std::vector<Rank>& cards) {
     DealtHand dealt;
     for (const Rank card : cards)
         if (dealt.Deal(card) != DealtHand::Refusal::None)
-            throw TextError(QStringLiteral("這手牌多了補牌規則不發的牌"));
-    if (!dealt.IsComplete()) throw TextError(QStringLiteral("這手牌還沒有按補牌規則發完"));
+            throw TextError(
+                QCoreApplication::translate("drevanto::GameSession", "這手牌多了補牌規則不發的牌"));
+    if (!dealt.IsComplete())
+        throw TextError(QCoreApplication::translate("drevanto::GameSession", "這手牌還沒有按補牌規則發完"));
     if (dealt.Outcome() != result)
-        throw TextError(QStringLiteral("這手牌的結果是%1，不能記為%2")
-                            .arg(OutcomeLabel(dealt.Outcome()), OutcomeLabel(result)));
+        throw TextError(QCoreApplication::translate("drevanto::GameSession", "這手牌的結果是%1，不能記為%2")
+                            .arg(OutcomeName(dealt.Outcome()), OutcomeName(result)));
     return dealt;
 }
 
@@ -54,7 +57,8 @@ void RoomForOne(Container& container) {
 }  // namespace
 
 QString NoCardLeftText(Rank card) {
-    return QStringLiteral("牌靴裡已沒有 %1 可發").arg(QChar::fromLatin1(RankKey(card)));
+    return QCoreApplication::translate("drevanto::GameSession", "牌靴裡已沒有 %1 可發")
+        .arg(QChar::fromLatin1(RankKey(card)));
 }
 
 std::optional<Money> GameSession::OpenNet() const {
@@ -188,7 +192,8 @@ void GameSession::ClearCarrying(int row) {
 
 void GameSession::SettleAgain(QChar decimalSeparator) {
     if (!SettlesAgain(record_))
-        throw TextError(QStringLiteral("這份牌局紀錄的下注或開出不完整，無法重新結算"));
+        throw TextError(QCoreApplication::translate("drevanto::GameSession",
+                                                    "這份牌局紀錄的下注或開出不完整，無法重新結算"));
     LedgerRows rows;
     rows.Reserve(record_.Rows.Count() + record_.Rows.Count() / 8 + 64);
     std::string winLose;
@@ -229,7 +234,7 @@ void GameSession::FinishTrial() {
 }
 
 void GameSession::NewShoe(int decks) {
-    if (trial_) throw TextError(QStringLiteral("試算時不能換新牌靴"));
+    if (trial_) throw TextError(QCoreApplication::translate("drevanto::GameSession", "試算時不能換新牌靴"));
     Shoe fresh(decks);
     // before the record's first hand the new shoe is simply the first one, as
     // a clear leaves it: one form for one game, whichever way it came about
@@ -291,7 +296,7 @@ HandMarks GameSession::CheckedMarks(char result, const std::vector<Rank>& cards)
 }
 
 void GameSession::Correct(const HandCorrection& correction, QChar decimalSeparator) {
-    if (trial_) throw TextError(QStringLiteral("試算時不能修改牌局"));
+    if (trial_) throw TextError(QCoreApplication::translate("drevanto::GameSession", "試算時不能修改牌局"));
     Prepared prepared = Prepare(CorrectedRecord(record_, correction, decimalSeparator));
     const std::uint64_t fingerprint = RecordDigest(prepared.record);
     // a correction is a change between step-backs: the next one asks nothing

@@ -1,5 +1,6 @@
 #include "HandCorrection.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
@@ -11,7 +12,9 @@ namespace drevanto {
 
 namespace {
 
-QString NotInRecordText(int hand) { return QStringLiteral("第 %1 局不在這份紀錄裡").arg(hand + 1); }
+QString NotInRecordText(int hand) {
+    return QCoreApplication::translate("drevanto::GameSession", "第 %1 局不在這份紀錄裡").arg(hand + 1);
+}
 
 // A stake as its row holds it: the amount, or its text read back.
 Money StakeOf(const LedgerRows& rows, int row, int column) {
@@ -22,10 +25,13 @@ Money StakeOf(const LedgerRows& rows, int row, int column) {
 
 void CheckRecordable(const CorrectedHand& hand, int number) {
     if (!IsOutcomeCode(hand.result))
-        throw TextError(QStringLiteral("第 %1 局的結果不是莊、閒或和，不能重新結算").arg(number + 1));
+        throw TextError(
+            QCoreApplication::translate("drevanto::GameSession", "第 %1 局的結果不是莊、閒或和，不能重新結算")
+                .arg(number + 1));
     for (const Money stake : {hand.stakes.banker, hand.stakes.player, hand.stakes.tie})
         if (stake < 0 || stake > kMostStake)
-            throw TextError(QStringLiteral("第 %1 局的下注金額超出範圍").arg(number + 1));
+            throw TextError(QCoreApplication::translate("drevanto::GameSession", "第 %1 局的下注金額超出範圍")
+                                .arg(number + 1));
 }
 
 // The hands from the corrected one on, in their new order: the new hand

@@ -1,5 +1,6 @@
 #include "HandEntry.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace drevanto {
@@ -7,13 +8,13 @@ namespace drevanto {
 QString HandEntry::RefusalText(DealtHand::Refusal refusal) {
     switch (refusal) {
         case DealtHand::Refusal::AfterNatural:
-            return QStringLiteral("已有天牌，不再補牌");
+            return QCoreApplication::translate("drevanto::HandEntry", "已有天牌，不再補牌");
         case DealtHand::Refusal::PlayerStands:
-            return QStringLiteral("閒家6或7點不補牌，莊家也不補牌");
+            return QCoreApplication::translate("drevanto::HandEntry", "閒家6或7點不補牌，莊家也不補牌");
         case DealtHand::Refusal::BankerStands:
-            return QStringLiteral("依補牌規則莊家不補牌");
+            return QCoreApplication::translate("drevanto::HandEntry", "依補牌規則莊家不補牌");
         case DealtHand::Refusal::HandComplete:
-            return QStringLiteral("這手牌已發完");
+            return QCoreApplication::translate("drevanto::HandEntry", "這手牌已發完");
         case DealtHand::Refusal::None:
             break;
     }
@@ -48,13 +49,15 @@ bool HandEntry::Unfinishable(const Shoe& shoe) const {
 
 QString HandEntry::UnfinishedText(const Shoe& shoe) const {
     if (Unfinishable(shoe))
-        return QStringLiteral("牌靴已無牌可補完這手牌；請按開出的結果記錄，這幾張牌不會記入");
-    return QStringLiteral("這手牌還沒有發完");
+        return QCoreApplication::translate("drevanto::HandEntry",
+                                           "牌靴已無牌可補完這手牌；請按開出的結果記錄，這幾張牌不會記入");
+    return QCoreApplication::translate("drevanto::HandEntry", "這手牌還沒有發完");
 }
 
 QString HandEntry::CardsNotKeptText(const Shoe& shoe) const {
     if (!Unfinishable(shoe)) return {};
-    return QStringLiteral("牌靴已無牌可補完這手牌，輸入的 %1 張牌不會隨這手記錄，仍留在牌靴中")
+    return QCoreApplication::translate("drevanto::HandEntry",
+                                       "牌靴已無牌可補完這手牌，輸入的 %1 張牌不會隨這手記錄，仍留在牌靴中")
         .arg(hand_.Cards().size());
 }
 

@@ -1,5 +1,7 @@
 #include "LedgerRows.h"
 
+#include <QCoreApplication>
+
 #include "Outcome.h"
 
 #ifdef __linux__
@@ -43,12 +45,26 @@ std::uint16_t Bit(int column) { return std::uint16_t(1u << column); }
 
 }  // namespace
 
+// Marked for the window's translation; the files keep them as written here.
+const char* const kHeaderTexts[kLedgerColumnCount] = {
+    QT_TRANSLATE_NOOP("drevanto::Ledger", "利潤"),    QT_TRANSLATE_NOOP("drevanto::Ledger", "累積純利"),
+    QT_TRANSLATE_NOOP("drevanto::Ledger", "買莊"),    QT_TRANSLATE_NOOP("drevanto::Ledger", "買閒"),
+    QT_TRANSLATE_NOOP("drevanto::Ledger", "買和"),    QT_TRANSLATE_NOOP("drevanto::Ledger", "開出"),
+    QT_TRANSLATE_NOOP("drevanto::Ledger", "抽水"),    QT_TRANSLATE_NOOP("drevanto::Ledger", "累積抽水"),
+    QT_TRANSLATE_NOOP("drevanto::Ledger", "累積利潤")};
+
 const LedgerRow& LedgerHeaderTexts() {
-    static const LedgerRow texts = {
-        QStringLiteral("利潤"), QStringLiteral("累積純利"), QStringLiteral("買莊"),
-        QStringLiteral("買閒"), QStringLiteral("買和"),     QStringLiteral("開出"),
-        QStringLiteral("抽水"), QStringLiteral("累積抽水"), QStringLiteral("累積利潤")};
+    static const LedgerRow texts = [] {
+        LedgerRow made;
+        for (int c = 0; c < kLedgerColumnCount; ++c)
+            made[std::size_t(c)] = QString::fromUtf8(kHeaderTexts[c]);
+        return made;
+    }();
     return texts;
+}
+
+QString LedgerHeaderName(int column) {
+    return QCoreApplication::translate("drevanto::Ledger", kHeaderTexts[column]);
 }
 
 QString LedgerRows::Text(int row, int column) const {

@@ -29,8 +29,11 @@ enum LedgerColumn {
 // One ledger row as the grid shows it: nine texts.
 using LedgerRow = std::array<QString, kLedgerColumnCount>;
 
-// The header texts, which also name the record file's column sections.
+// The header texts, which also name the record file's column sections and
+// head the ledger's export; and one as the window shows it, in the user's
+// language ("Profit").
 const LedgerRow& LedgerHeaderTexts();
+QString LedgerHeaderName(int column);
 
 // The cumulative figures a hand continues from.
 struct RunningTotals {

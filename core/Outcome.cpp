@@ -1,17 +1,43 @@
 #include "Outcome.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace drevanto {
+namespace {
+
+// The labels, marked for the window's translation; the files keep them as
+// they are written here.
+const char* const kOutcomeLabels[] = {QT_TRANSLATE_NOOP("drevanto::Outcome", "莊"),
+                                      QT_TRANSLATE_NOOP("drevanto::Outcome", "閒"),
+                                      QT_TRANSLATE_NOOP("drevanto::Outcome", "和")};
+const char* const kMarkLabels[] = {QT_TRANSLATE_NOOP("drevanto::Outcome", "莊對"),
+                                   QT_TRANSLATE_NOOP("drevanto::Outcome", "閒對"),
+                                   QT_TRANSLATE_NOOP("drevanto::Outcome", "天牌")};
+
+int MarkIndex(HandMarks mark) { return mark == kBankerPair ? 0 : mark == kPlayerPair ? 1 : 2; }
+
+}  // namespace
 
 const QString& OutcomeLabel(Outcome outcome) {
-    static const QString labels[] = {QStringLiteral("莊"), QStringLiteral("閒"), QStringLiteral("和")};
+    static const QString labels[] = {QString::fromUtf8(kOutcomeLabels[0]),
+                                     QString::fromUtf8(kOutcomeLabels[1]),
+                                     QString::fromUtf8(kOutcomeLabels[2])};
     return labels[static_cast<int>(outcome)];
 }
 
+QString OutcomeName(Outcome outcome) {
+    return QCoreApplication::translate("drevanto::Outcome", kOutcomeLabels[static_cast<int>(outcome)]);
+}
+
 const QString& MarkLabel(HandMarks mark) {
-    static const QString labels[] = {QStringLiteral("莊對"), QStringLiteral("閒對"), QStringLiteral("天牌")};
-    return labels[mark == kBankerPair ? 0 : mark == kPlayerPair ? 1 : 2];
+    static const QString labels[] = {QString::fromUtf8(kMarkLabels[0]), QString::fromUtf8(kMarkLabels[1]),
+                                     QString::fromUtf8(kMarkLabels[2])};
+    return labels[MarkIndex(mark)];
+}
+
+QString MarkName(HandMarks mark) {
+    return QCoreApplication::translate("drevanto::Outcome", kMarkLabels[MarkIndex(mark)]);
 }
 
 int OutcomeCounts::Of(Outcome outcome) const {
@@ -41,11 +67,11 @@ void OutcomeCounts::AddMarks(HandMarks marks, int change) {
 QString MarkCountsText(const OutcomeCounts& counts) {
     if (counts.bankerPairs == 0 && counts.playerPairs == 0 && counts.naturals == 0) return {};
     return QStringLiteral("%1 %2 %3 %4 %5 %6")
-        .arg(MarkLabel(kBankerPair))
+        .arg(MarkName(kBankerPair))
         .arg(counts.bankerPairs)
-        .arg(MarkLabel(kPlayerPair))
+        .arg(MarkName(kPlayerPair))
         .arg(counts.playerPairs)
-        .arg(MarkLabel(kNatural))
+        .arg(MarkName(kNatural))
         .arg(counts.naturals);
 }
 

@@ -33,9 +33,12 @@ constexpr bool IsOutcomeCode(char code) {
     return code == kBankerCode || code == kPlayerCode || code == kTieCode;
 }
 
-// "莊", "閒" or "和".
+// "莊", "閒" or "和": the label the record's files and exports keep.
 const QString& OutcomeLabel(Outcome outcome);
 inline const QString& OutcomeLabel(char code) { return OutcomeLabel(OutcomeOf(code)); }
+// The same label as the window shows it, in the user's language ("Banker").
+QString OutcomeName(Outcome outcome);
+inline QString OutcomeName(char code) { return OutcomeName(OutcomeOf(code)); }
 
 // The marks a hand may carry besides its outcome, one bit each of a byte:
 // - Banker pair (莊對): the Banker's first two cards are of the same rank,
@@ -49,8 +52,10 @@ inline constexpr HandMarks kPlayerPair = 2;
 inline constexpr HandMarks kNatural = 4;
 inline constexpr HandMarks kAllMarks = kBankerPair | kPlayerPair | kNatural;
 
-// "莊對", "閒對" or "天牌" for one mark.
+// "莊對", "閒對" or "天牌" for one mark, as files and exports keep it; and as
+// the window shows it, in the user's language ("Banker pair").
 const QString& MarkLabel(HandMarks mark);
+QString MarkName(HandMarks mark);
 
 // How many hands of each outcome a game holds, every hand one of the three,
 // and how many carry each mark.

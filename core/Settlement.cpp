@@ -1,5 +1,6 @@
 #include "Settlement.h"
 
+#include <QCoreApplication>
 #include <limits>
 #include <stdexcept>
 
@@ -61,9 +62,9 @@ Settlement Settle(char outcome, Money banker, Money player, Money tie) {
 QString ConfirmationText(Money banker, Money player, Money tie, QChar decimalSeparator) {
     // The line breaks are uneven on purpose: this is the question as it has
     // always been shown, a lone LF before the Tie line and a closing CR.
-    return QStringLiteral(u"下注金額:\r\n莊:") + MoneyToText(banker, decimalSeparator) +
-           QStringLiteral(u"\r\n閒:") + MoneyToText(player, decimalSeparator) + QStringLiteral(u"\n和:") +
-           MoneyToText(tie, decimalSeparator) + QStringLiteral(u"\r");
+    return QCoreApplication::translate("drevanto::Settlement", "下注金額:\r\n莊:%1\r\n閒:%2\n和:%3\r")
+        .arg(MoneyToText(banker, decimalSeparator), MoneyToText(player, decimalSeparator),
+             MoneyToText(tie, decimalSeparator));
 }
 
 }  // namespace drevanto

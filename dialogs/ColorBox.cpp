@@ -20,17 +20,35 @@ struct NamedColor {
 
 // The sixteen classic colours, 0x00BBGGRR.
 constexpr NamedColor kStandardColors[] = {
-    {"Black", 0x000000},  {"Maroon", 0x000080},  {"Green", 0x008000}, {"Olive", 0x008080},
-    {"Navy", 0x800000},   {"Purple", 0x800080},  {"Teal", 0x808000},  {"Gray", 0x808080},
-    {"Silver", 0xC0C0C0}, {"Red", 0x0000FF},     {"Lime", 0x00FF00},  {"Yellow", 0x00FFFF},
-    {"Blue", 0xFF0000},   {"Fuchsia", 0xFF00FF}, {"Aqua", 0xFFFF00},  {"White", 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("drevanto::ColorBox", "Black"), 0x000000},
+    {QT_TRANSLATE_NOOP("drevanto::ColorBox", "Maroon"), 0x000080},
+    {QT_TRANSLATE_NOOP("drevanto::ColorBox", "Green"), 0x008000},
+    {QT_TRANSLATE_NOOP("drevanto::ColorBox", "Olive"), 0x008080},
+    {QT_TRANSLATE_NOOP("drevanto::ColorBox", "Navy"), 0x800000},
+    {QT_TRANSLATE_NOOP("drevanto::ColorBox", "Purple"), 0x800080},
+    {QT_TRANSLATE_NOOP("drevanto::ColorBox", "Teal"), 0x808000},
+    {QT_TRANSLATE_NOOP("drevanto::ColorBox", "Gray"), 0x808080},
+    {QT_TRANSLATE_NOOP("drevanto::ColorBox", "Silver"), 0xC0C0C0},
+    {QT_TRANSLATE_NOOP("drevanto::ColorBox", "Red"), 0x0000FF},
+    {QT_TRANSLATE_NOOP("drevanto::ColorBox", "Lime"), 0x00FF00},
+    {QT_TRANSLATE_NOOP("drevanto::ColorBox", "Yellow"), 0x00FFFF},
+    {QT_TRANSLATE_NOOP("drevanto::ColorBox", "Blue"), 0xFF0000},
+    {QT_TRANSLATE_NOOP("drevanto::ColorBox", "Fuchsia"), 0xFF00FF},
+    {QT_TRANSLATE_NOOP("drevanto::ColorBox", "Aqua"), 0xFFFF00},
+    {QT_TRANSLATE_NOOP("drevanto::ColorBox", "White"), 0xFFFFFF},
 };
 
 // Four more classic shades, then the bead colours the roads start with, so
 // that a fresh palette shows names rather than custom entries.
 constexpr NamedColor kExtendedColors[] = {
-    {"Money Green", 0xC0DCC0}, {"Sky Blue", 0xF0CAA6},  {"Cream", 0xF0FBFF},     {"Medium Gray", 0xA4A0A0},
-    {"Dark Red", 0x0000BF},    {"Light Red", 0x4040FF}, {"Dark Blue", 0xBF0000}, {"Light Blue", 0xFF4040},
+    {QT_TRANSLATE_NOOP("drevanto::ColorBox", "Money Green"), 0xC0DCC0},
+    {QT_TRANSLATE_NOOP("drevanto::ColorBox", "Sky Blue"), 0xF0CAA6},
+    {QT_TRANSLATE_NOOP("drevanto::ColorBox", "Cream"), 0xF0FBFF},
+    {QT_TRANSLATE_NOOP("drevanto::ColorBox", "Medium Gray"), 0xA4A0A0},
+    {QT_TRANSLATE_NOOP("drevanto::ColorBox", "Dark Red"), 0x0000BF},
+    {QT_TRANSLATE_NOOP("drevanto::ColorBox", "Light Red"), 0x4040FF},
+    {QT_TRANSLATE_NOOP("drevanto::ColorBox", "Dark Blue"), 0xBF0000},
+    {QT_TRANSLATE_NOOP("drevanto::ColorBox", "Light Blue"), 0xFF4040},
 };
 
 constexpr Color kFirstCustomColor = kBlack;
@@ -58,11 +76,11 @@ ColorBox::ColorBox(QWidget* parent) : QComboBox(parent) {
     setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     setMaxVisibleItems(16);
     view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    AddEntry(kCustomName, kFirstCustomColor);
-    for (const NamedColor& entry : kStandardColors) AddEntry(QString::fromLatin1(entry.name), entry.value);
-    for (const NamedColor& entry : kExtendedColors) AddEntry(QString::fromLatin1(entry.name), entry.value);
+    AddEntry(tr("Custom..."), kFirstCustomColor);
+    for (const NamedColor& entry : kStandardColors) AddEntry(tr(entry.name), entry.value);
+    for (const NamedColor& entry : kExtendedColors) AddEntry(tr(entry.name), entry.value);
     for (const SystemColor& system : SystemColors())
-        AddEntry(QString::fromLatin1(system.name), kSystemColorFlag + Color(system.index));
+        AddEntry(tr(system.name), kSystemColorFlag + Color(system.index));
     setCurrentIndex(kCustomIndex);
     // The list is wide enough for the longest name, whatever the box's width.
     view()->setMinimumWidth(view()->sizeHintForColumn(0) + style()->pixelMetric(QStyle::PM_ScrollBarExtent) +

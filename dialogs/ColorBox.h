@@ -23,7 +23,6 @@ public:
     using Chooser = std::function<std::optional<Color>(Color current)>;
 
     static constexpr int kCustomIndex = 0;
-    static inline const QString kCustomName = QStringLiteral("Custom...");
 
     explicit ColorBox(QWidget* parent = nullptr);
 

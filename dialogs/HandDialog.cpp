@@ -201,7 +201,7 @@ void HandDialog::ShowCards(const QString& refusal) {
                               : QString());
     if (hand.IsComplete())
         cardsText_->setText(hand.Outcome() == kTieCode ? tr("和局")
-                                                       : tr("%1贏").arg(OutcomeLabel(hand.Outcome())));
+                                                       : tr("%1贏").arg(OutcomeName(hand.Outcome())));
     else
         cardsText_->setText(withCards ? tr("發牌中…") : tr("沒有牌：依發牌順序輸入閒、莊、閒、莊、補牌"));
     const HandMarks marks = withCards ? MarksOfCards(hand) : givenMarks_;

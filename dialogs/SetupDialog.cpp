@@ -67,7 +67,7 @@ QString PresetMemoText(const QStringList& presets) {
 
 TSetupDlg::TSetupDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("SetupDlg"));
-    setWindowTitle(QStringLiteral("Dialog"));
+    setWindowTitle(tr("Dialog"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setSizeGripEnabled(false);
@@ -91,34 +91,34 @@ TSetupDlg::TSetupDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void TSetupDlg::BuildColorRows() {
-    LabelBanker = NewLabel(this, "LabelBanker", QStringLiteral("開莊顏色"), 24, 24);
+    LabelBanker = NewLabel(this, "LabelBanker", tr("開莊顏色"), 24, 24);
     ColorBoxBanker = NewColorBox(this, "ColorBoxBanker", 96, 16);
-    LabelBankerWin = NewLabel(this, "LabelBankerWin", QStringLiteral("開莊顏色(贏)"), 24, 48);
+    LabelBankerWin = NewLabel(this, "LabelBankerWin", tr("開莊顏色(贏)"), 24, 48);
     ColorBoxBankerWin = NewColorBox(this, "ColorBoxBankerWin", 96, 40);
-    LabelBankerLose = NewLabel(this, "LabelBankerLose", QStringLiteral("開莊顏色(輸)"), 24, 72);
+    LabelBankerLose = NewLabel(this, "LabelBankerLose", tr("開莊顏色(輸)"), 24, 72);
     ColorBoxBankerLose = NewColorBox(this, "ColorBoxBankerLose", 96, 64);
-    LabelPlayer = NewLabel(this, "LabelPlayer", QStringLiteral("開閒顏色"), 256, 24);
+    LabelPlayer = NewLabel(this, "LabelPlayer", tr("開閒顏色"), 256, 24);
     ColorBoxPlayer = NewColorBox(this, "ColorBoxPlayer", 328, 16);
-    LabelPlayerWin = NewLabel(this, "LabelPlayerWin", QStringLiteral("開閒顏色(贏)"), 256, 48);
+    LabelPlayerWin = NewLabel(this, "LabelPlayerWin", tr("開閒顏色(贏)"), 256, 48);
     ColorBoxPlayerWin = NewColorBox(this, "ColorBoxPlayerWin", 328, 40);
-    LabelPlayerLose = NewLabel(this, "LabelPlayerLose", QStringLiteral("開閒顏色(輸)"), 256, 72);
+    LabelPlayerLose = NewLabel(this, "LabelPlayerLose", tr("開閒顏色(輸)"), 256, 72);
     ColorBoxPlayerLose = NewColorBox(this, "ColorBoxPlayerLose", 328, 64);
 }
 
 void TSetupDlg::BuildMemos() {
-    LabelBetBanker = NewLabel(this, "LabelBetBanker", QStringLiteral("買莊注碼"), 24, 112);
+    LabelBetBanker = NewLabel(this, "LabelBetBanker", tr("買莊注碼"), 24, 112);
     MemoBetBanker = NewMemo(this, "MemoBetBanker", 24, 128);
-    LabelBetPlayer = NewLabel(this, "LabelBetPlayer", QStringLiteral("買閒注碼"), 176, 112);
+    LabelBetPlayer = NewLabel(this, "LabelBetPlayer", tr("買閒注碼"), 176, 112);
     MemoBetPlayer = NewMemo(this, "MemoBetPlayer", 176, 128);
-    LabelBetTie = NewLabel(this, "LabelBetTie", QStringLiteral("買和注碼"), 328, 112);
+    LabelBetTie = NewLabel(this, "LabelBetTie", tr("買和注碼"), 328, 112);
     MemoBetTie = NewMemo(this, "MemoBetTie", 328, 128);
 }
 
 void TSetupDlg::BuildButtons() {
-    OKBtn = NewButton(this, "OKBtn", QStringLiteral("OK"), 175, 244);
+    OKBtn = NewButton(this, "OKBtn", tr("OK"), 175, 244);
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    CancelBtn = NewButton(this, "CancelBtn", QStringLiteral("Cancel"), 255, 244);
+    CancelBtn = NewButton(this, "CancelBtn", tr("Cancel"), 255, 244);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <QCoreApplication>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -58,7 +59,8 @@ struct Tables {
         Iconv decoder("UTF-16LE", "CP950");
         Iconv encoder("CP950", "UTF-16LE");
         if (!decoder.ok() || !encoder.ok())
-            throw TextError(QStringLiteral("Big5 conversion is not available"));
+            throw TextError(
+                QCoreApplication::translate("drevanto::Files", "Big5 conversion is not available"));
         for (unsigned b = 0; b < 0x100; ++b) ReadSingle(decoder.get(), encoder.get(), b);
         for (unsigned lead = kFirstLead; lead < 0xFF; ++lead) {
             for (unsigned trail = kFirstTrail; trail < 0x100; ++trail)

@@ -1,5 +1,6 @@
 #include "ProfileFile.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <cstdint>
@@ -203,7 +204,8 @@ struct ProfileFile::Data {
     }
 
     void CheckWrittenSize() const {
-        if (writtenBytes.size() > kMaxBytes) throw TextError(QStringLiteral("Too much text for one file"));
+        if (writtenBytes.size() > kMaxBytes)
+            throw TextError(QCoreApplication::translate("drevanto::Files", "Too much text for one file"));
     }
 
     // ---- Writing the file -----------------------------------------------------
@@ -254,7 +256,7 @@ ProfileFile::ProfileFile(const QString& path, const QString& displayName) : Prof
 ProfileFile ProfileFile::FromBytes(const QByteArray& bytes) {
     ProfileFile file;
     if (bytes.size() > kMaxBytes) {
-        file.d_->Unreadable(QStringLiteral("File too large"));
+        file.d_->Unreadable(QCoreApplication::translate("drevanto::Files", "File too large"));
         file.d_->sections.emplace_back();
     } else {
         file.d_->status = ReadStatus::Read;
@@ -338,7 +340,8 @@ void ProfileFile::Flush() {
         // a file that could not be read is not replaced: what it held would be lost
         if (d_->status == ReadStatus::Unreadable || !d_->WriteFile()) {
             d_->flushFailed = true;
-            throw TextError(QStringLiteral("Unable to write to ") + d_->displayName);
+            throw TextError(
+                QCoreApplication::translate("drevanto::Files", "Unable to write to %1").arg(d_->displayName));
         }
     }
     d_->changed = false;

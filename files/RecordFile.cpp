@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <array>
@@ -90,7 +91,7 @@ std::int64_t RowOfKey(QByteArrayView key) {
 Money ReadAmount(const QString& text, QChar decimalSeparator) {
     const Parsed<Money> amount = ParseMoney(text, decimalSeparator);
     if (amount.failure == ParseFailure::OutOfRange)
-        throw TextError(QStringLiteral("Invalid floating point operation"));
+        throw TextError(QCoreApplication::translate("drevanto::Files", "Invalid floating point operation"));
     return amount.ValueOr(0);
 }
 
@@ -166,7 +167,9 @@ public:
         while (!atEnd && !walk.stopped_) {
             buffer.resize(kept + kChunk);
             const qint64 got = file.ReadAt(offset, buffer.data() + kept, kChunk);
-            if (got < 0) throw TextError(QStringLiteral("Unable to read ") + file.Path());
+            if (got < 0)
+                throw TextError(
+                    QCoreApplication::translate("drevanto::Files", "Unable to read %1").arg(file.Path()));
             offset += got;
             atEnd = got == 0;
             const qsizetype filled = kept + qsizetype(got);
@@ -622,7 +625,9 @@ QByteArray RecordFileBytes(const GameRecord& record, const QByteArray& oldFile, 
 }
 
 void SaveRecordFile(const QString& path, const GameRecord& record, QChar decimalSeparator) {
-    const auto unwritable = [&] { return TextError(QStringLiteral("Unable to write to ") + path); };
+    const auto unwritable = [&] {
+        return TextError(QCoreApplication::translate("drevanto::Files", "Unable to write to %1").arg(path));
+    };
     QByteArray other;
     const WholeFile old = ReadWholeFile(path);
     // what an unreadable file holds besides the record could not be kept
@@ -636,7 +641,9 @@ void SaveRecordFile(const QString& path, const GameRecord& record, QChar decimal
 
 GameRecord LoadRecordFile(const QString& path, QChar decimalSeparator, int* setAside) {
     if (setAside != nullptr) *setAside = 0;
-    const auto unreadable = [&] { return TextError(QStringLiteral("Unable to read ") + path); };
+    const auto unreadable = [&] {
+        return TextError(QCoreApplication::translate("drevanto::Files", "Unable to read %1").arg(path));
+    };
     const QByteArray name = QFile::encodeName(path);
     // not blocking, so that a pipe is refused below rather than waited on
     const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -657,7 +664,8 @@ GameRecord LoadRecordFile(const QString& path, QChar decimalSeparator, int* setA
             LineWalk<std::remove_reference_t<decltype(onLine)>>::OverFile(file, buffer, onLine);
         },
         decimalSeparator, setAside);
-    if (!record) throw TextError(QStringLiteral("「%1」不是牌局紀錄檔。").arg(path));
+    if (!record)
+        throw TextError(QCoreApplication::translate("drevanto::Files", "「%1」不是牌局紀錄檔。").arg(path));
     return std::move(*record);
 }
 

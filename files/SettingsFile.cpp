@@ -1,5 +1,6 @@
 #include "SettingsFile.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cstdint>
 
@@ -89,7 +90,9 @@ void WriteSettings(ProfileFile& file, const RoadPalette& palette, const QStringL
 void WriteSettings(const QString& path, const QString& displayName, const RoadPalette& palette,
                    const QStringList& banker, const QStringList& player, const QStringList& tie) {
     ProfileFile file(path, displayName);
-    if (file.IsUnreadable()) throw TextError(QStringLiteral("Unable to write to ") + displayName);
+    if (file.IsUnreadable())
+        throw TextError(
+            QCoreApplication::translate("drevanto::Files", "Unable to write to %1").arg(displayName));
     WriteSettings(file, palette, banker, player, tie);
     file.Flush();
 }
@@ -107,7 +110,9 @@ int ReadShoeDecks(const QString& path) {
 
 void WriteShoeDecks(const QString& path, const QString& displayName, int decks) {
     ProfileFile file(path, displayName);
-    if (file.IsUnreadable()) throw TextError(QStringLiteral("Unable to write to ") + displayName);
+    if (file.IsUnreadable())
+        throw TextError(
+            QCoreApplication::translate("drevanto::Files", "Unable to write to %1").arg(displayName));
     file.WriteValue(kShoeSection, kDecksKey, QString::number(decks));
     file.Flush();
 }
@@ -128,7 +133,9 @@ bool ReadDragonTail(const QString& path) {
 
 void WriteDragonTail(const QString& path, const QString& displayName, bool on) {
     ProfileFile file(path, displayName);
-    if (file.IsUnreadable()) throw TextError(QStringLiteral("Unable to write to ") + displayName);
+    if (file.IsUnreadable())
+        throw TextError(
+            QCoreApplication::translate("drevanto::Files", "Unable to write to %1").arg(displayName));
     file.WriteValue(kBoardSection, kDragonTailKey, on ? QStringLiteral("1") : QStringLiteral("0"));
     file.Flush();
 }

@@ -1,5 +1,6 @@
 #include "WholeFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -35,11 +36,13 @@ WholeFile ReadWholeFile(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) {
         if (info.isSymLink() && LeadsRoundInACircle(path))
-            return Unreadable(QStringLiteral("Too many levels of symbolic links"));
+            return Unreadable(
+                QCoreApplication::translate("drevanto::Files", "Too many levels of symbolic links"));
         return WholeFile{};
     }
-    if (!info.isFile()) return Unreadable(QStringLiteral("Not a file"));
-    if (info.size() > kMostFileBytes) return Unreadable(QStringLiteral("File too large"));
+    if (!info.isFile()) return Unreadable(QCoreApplication::translate("drevanto::Files", "Not a file"));
+    if (info.size() > kMostFileBytes)
+        return Unreadable(QCoreApplication::translate("drevanto::Files", "File too large"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         // gone since it was looked at: missing after all

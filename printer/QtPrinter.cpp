@@ -1,5 +1,6 @@
 #include "QtPrinter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPageLayout>
 #include <QPainter>
@@ -20,16 +21,20 @@ void QtPrinter::SetTitle(const QString& title) { printer_.setDocName(title); }
 
 void QtPrinter::SetOrientationLandscape() {
     if (!printer_.setPageOrientation(QPageLayout::Landscape))
-        throw TextError(QStringLiteral("The printer cannot print in landscape orientation"));
+        throw TextError(QCoreApplication::translate("drevanto::QtPrinter",
+                                                    "The printer cannot print in landscape orientation"));
 }
 
 void QtPrinter::BeginDoc() {
-    if (painter_ && painter_->isActive()) throw TextError(QStringLiteral("The printer is already printing"));
+    if (painter_ && painter_->isActive())
+        throw TextError(
+            QCoreApplication::translate("drevanto::QtPrinter", "The printer is already printing"));
     canvas_.reset();
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(&printer_)) {
         painter_.reset();
-        throw TextError(QStringLiteral("The printer could not start the document"));
+        throw TextError(
+            QCoreApplication::translate("drevanto::QtPrinter", "The printer could not start the document"));
     }
     canvas_ = std::make_unique<PainterCanvas>(*painter_, printer_.width(), printer_.height());
 }
@@ -40,19 +45,23 @@ int QtPrinter::PageWidth() const { return printer_.width(); }
 int QtPrinter::PageHeight() const { return printer_.height(); }
 
 void QtPrinter::NewPage() {
-    if (!canvas_) throw TextError(QStringLiteral("The printer is not printing"));
+    if (!canvas_)
+        throw TextError(QCoreApplication::translate("drevanto::QtPrinter", "The printer is not printing"));
     if (!printer_.newPage() || printer_.printerState() == QPrinter::Error)
-        throw TextError(QStringLiteral("The printer could not start a new page"));
+        throw TextError(
+            QCoreApplication::translate("drevanto::QtPrinter", "The printer could not start a new page"));
 }
 
 void QtPrinter::EndDoc() {
-    if (!canvas_) throw TextError(QStringLiteral("The printer is not printing"));
+    if (!canvas_)
+        throw TextError(QCoreApplication::translate("drevanto::QtPrinter", "The printer is not printing"));
     canvas_.reset();
     const bool ended = painter_->end();
     painter_.reset();
     if (!ended || printer_.printerState() == QPrinter::Error) {
         RemoveOutputFile();
-        throw TextError(QStringLiteral("The printer could not finish the document"));
+        throw TextError(
+            QCoreApplication::translate("drevanto::QtPrinter", "The printer could not finish the document"));
     }
 }
 
@@ -73,7 +82,8 @@ void QtPrinter::RemoveOutputFile() {
 }
 
 drevanto::Canvas& QtPrinter::Canvas() {
-    if (!canvas_) throw TextError(QStringLiteral("The printer is not printing"));
+    if (!canvas_)
+        throw TextError(QCoreApplication::translate("drevanto::QtPrinter", "The printer is not printing"));
     return *canvas_;
 }
 

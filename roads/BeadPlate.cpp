@@ -1,5 +1,6 @@
 #include "BeadPlate.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -76,14 +77,17 @@ QString BeadTallyText(const OutcomeCounts& counts, const BeadTally& runs) {
     const int hands = counts.Hands();
     const auto share = [&](Outcome outcome) {
         const int count = counts.Of(outcome);
-        return OutcomeLabel(outcome) + QStringLiteral(" %1 局 ").arg(count) + ShareText(count, hands);
+        return OutcomeName(outcome) +
+               QCoreApplication::translate("drevanto::BeadPlate", " %1 局 ").arg(count) +
+               ShareText(count, hands);
     };
-    QStringList pieces = {QStringLiteral("共 %1 局").arg(hands),
-                          share(Outcome::Banker),
-                          share(Outcome::Player),
-                          share(Outcome::Tie),
-                          QStringLiteral("最長連莊 %1").arg(runs.LongestBanker()),
-                          QStringLiteral("最長連閒 %1").arg(runs.LongestPlayer())};
+    QStringList pieces = {
+        QCoreApplication::translate("drevanto::BeadPlate", "共 %1 局").arg(hands),
+        share(Outcome::Banker),
+        share(Outcome::Player),
+        share(Outcome::Tie),
+        QCoreApplication::translate("drevanto::BeadPlate", "最長連莊 %1").arg(runs.LongestBanker()),
+        QCoreApplication::translate("drevanto::BeadPlate", "最長連閒 %1").arg(runs.LongestPlayer())};
     const QString marks = MarkCountsText(counts);
     if (!marks.isEmpty()) pieces << marks;
     return pieces.join(QStringLiteral("　"));

@@ -167,7 +167,7 @@ const QPixmap& BeadPlateView::BeadPicture(Color color, QChar label, bool bold) {
 // cards, in bold for a natural; the outcome's label otherwise.
 BeadPlateView::BeadLabel BeadPlateView::LabelOf(std::size_t hand, char result) const {
     const HandCards* cards = game_.Record().CardsOf(int(hand));
-    if (cards == nullptr) return {OutcomeLabel(result).at(0), true};
+    if (cards == nullptr) return {OutcomeName(result).at(0), true};
     const DealtHand dealt = cards->Dealt();
     const int total = OutcomeOf(result) == Outcome::Player ? dealt.PlayerTotal() : dealt.BankerTotal();
     return {QChar(u'0' + total), dealt.Natural()};
@@ -289,7 +289,7 @@ void BeadPlateView::changeEvent(QEvent* event) {
 BeadPlateWindow::BeadPlateWindow(const GameSession& game, const RoadPalette& palette, QWidget* parent)
     : QWidget(parent, Qt::Window), game_(game) {
     setObjectName(QStringLiteral("BeadPlateWindow"));
-    setWindowTitle(QStringLiteral("珠盤路"));
+    setWindowTitle(tr("珠盤路"));
     Plate = new BeadPlateView(game, palette);
     Plate->setObjectName(QStringLiteral("BeadPlate"));
     Tally = new QLabel;

@@ -1,5 +1,6 @@
 #include "CurveLayout.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -50,9 +51,11 @@ CurveLayout::CurveLayout(QSize size, const QFontMetrics& metrics, const AxisRang
     }
 
     const CurveText amountsTitle{
-        QRect(kGap, kGap / 2, metrics.horizontalAdvance(QStringLiteral("累積純利")), textHeight),
-        QStringLiteral("累積純利")};
-    const QString handsTitle = QStringLiteral("局");
+        QRect(kGap, kGap / 2,
+              metrics.horizontalAdvance(QCoreApplication::translate("drevanto::CurveLayout", "累積純利")),
+              textHeight),
+        QCoreApplication::translate("drevanto::CurveLayout", "累積純利")};
+    const QString handsTitle = QCoreApplication::translate("drevanto::CurveLayout", "局");
     const int handsTitleWidth = metrics.horizontalAdvance(handsTitle);
     // the hands' title comes after the half of the widest hand label that
     // reaches past the axis' end
@@ -91,7 +94,7 @@ CurveLayout::CurveLayout(QSize size, const QFontMetrics& metrics, const AxisRang
 
 void CurveLayout::PlaceLegend(const QFontMetrics& metrics, int top) {
     constexpr int kSampleLength = 24;
-    const QString name = QStringLiteral("新牌靴");
+    const QString name = QCoreApplication::translate("drevanto::CurveLayout", "新牌靴");
     const int textWidth = metrics.horizontalAdvance(name) + 2;
     const int width = kSampleLength + kGap / 2 + textWidth;
     const QRect box(size_.width() - kGap - width, top, width, metrics.height());

@@ -201,7 +201,7 @@ void ProfitCurvePlot::leaveEvent(QEvent* event) {
 ProfitCurveWindow::ProfitCurveWindow(const GameSession& game, QWidget* parent)
     : QWidget(parent, Qt::Window), game_(game) {
     setObjectName(QStringLiteral("ProfitCurveWindow"));
-    setWindowTitle(QStringLiteral("淨利走勢圖"));
+    setWindowTitle(tr("淨利走勢圖"));
     Plot = new ProfitCurvePlot(game);
     Plot->setObjectName(QStringLiteral("ProfitCurve"));
     Hover = new QLabel(QStringLiteral(" "));
@@ -234,9 +234,9 @@ QString ProfitCurveWindow::HoverText(int hand) const {
     if (hand < 0 || hand > game_.HandCount()) return QString();
     if (hand == 0) {
         const std::optional<Money> openNet = game_.OpenNet();
-        return QStringLiteral("承上　累積純利 ") + (openNet ? MoneyToText(*openNet) : QString());
+        return tr("承上　累積純利 ") + (openNet ? MoneyToText(*openNet) : QString());
     }
-    return QStringLiteral("第 %1 局　累積純利 ").arg(hand) + game_.Rows().Text(hand - 1, ColTotNetProfit);
+    return tr("第 %1 局　累積純利 ").arg(hand) + game_.Rows().Text(hand - 1, ColTotNetProfit);
 }
 
 void ProfitCurveWindow::ShowHover(int hand) {

@@ -29,15 +29,15 @@ QString CardsText(const std::vector<Rank>& cards) {
 }
 
 QString SideText(const QString& side, const std::vector<Rank>& cards, int total) {
-    if (cards.empty()) return side + QStringLiteral("：");
-    return QStringLiteral("%1：%2　（%3點）").arg(side, CardsText(cards)).arg(total);
+    if (cards.empty()) return side + ShoeWindow::tr("：");
+    return ShoeWindow::tr("%1：%2　（%3點）").arg(side, CardsText(cards)).arg(total);
 }
 
 QString MarksText(HandMarks marks) {
     QStringList names;
     for (const HandMarks mark : {kBankerPair, kPlayerPair, kNatural})
-        if (marks & mark) names << MarkLabel(mark);
-    return names.join(QStringLiteral("、"));
+        if (marks & mark) names << MarkName(mark);
+    return names.join(ShoeWindow::tr("、"));
 }
 
 constexpr std::array<OddsBet, 5> kBets = {OddsBet::Banker, OddsBet::Player, OddsBet::Tie, OddsBet::BankerPair,
@@ -53,7 +53,7 @@ void ShowWorth(QLabel* label, const std::optional<ExactFraction>& worth) {
         return;
     }
     const bool favourable = Favourable(*worth);
-    label->setText(favourable ? SignedText(*worth) + QStringLiteral("　有利") : SignedText(*worth));
+    label->setText(favourable ? SignedText(*worth) + ShoeWindow::tr("　有利") : SignedText(*worth));
     label->setStyleSheet(favourable ? kFavourableStyle : QString());
 }
 
@@ -63,20 +63,20 @@ ShoeWindow::ShoeWindow(const GameSession& game, const HandEntry& entry, OddsMemo
                        QWidget* parent)
     : QWidget(parent, Qt::Window), game_(game), entry_(entry), memo_(memo), chosenDecks_(decks) {
     setObjectName(QStringLiteral("ShoeWindow"));
-    setWindowTitle(QStringLiteral("牌靴"));
+    setWindowTitle(tr("牌靴"));
 
     Decks = new QSpinBox;
     Decks->setObjectName(QStringLiteral("ShoeDecks"));
     Decks->setRange(Shoe::kFewestDecks, Shoe::kMostDecks);
     Decks->setValue(decks);
-    Decks->setSuffix(QStringLiteral(" 副牌"));
-    Decks->setToolTip(QStringLiteral("新牌靴的副數；本靴還沒發牌時也用於本靴"));
+    Decks->setSuffix(tr(" 副牌"));
+    Decks->setToolTip(tr("新牌靴的副數；本靴還沒發牌時也用於本靴"));
     // the keyboard belongs to the cards; the decks are chosen by a click, and
     // a number typed counts once it is whole (Enter or leaving the box)
     Decks->setFocusPolicy(Qt::ClickFocus);
     Decks->setKeyboardTracking(false);
     Decks->installEventFilter(this);
-    NewShoeButton = new QPushButton(QStringLiteral("新牌靴"));
+    NewShoeButton = new QPushButton(tr("新牌靴"));
     NewShoeButton->setObjectName(QStringLiteral("NewShoe"));
     NewShoeButton->setFocusPolicy(Qt::NoFocus);
     ShoeNumber = new QLabel;
@@ -118,7 +118,7 @@ ShoeWindow::ShoeWindow(const GameSession& game, const HandEntry& entry, OddsMemo
         connect(Pad[i], &QPushButton::clicked, this, [this, rank] { Key(rank); });
         pad->addWidget(Pad[i], i / 7, i % 7);
     }
-    auto* back = new QPushButton(QStringLiteral("退牌"));
+    auto* back = new QPushButton(tr("退牌"));
     back->setObjectName(QStringLiteral("CardBack"));
     back->setFocusPolicy(Qt::NoFocus);
     back->setToolTip(QStringLiteral("Backspace"));
@@ -132,11 +132,11 @@ ShoeWindow::ShoeWindow(const GameSession& game, const HandEntry& entry, OddsMemo
     Armed->setObjectName(QStringLiteral("ArmedMarks"));
     Armed->setTextFormat(Qt::PlainText);
 
-    BurnButton = new QPushButton(QStringLiteral("燒牌"));
+    BurnButton = new QPushButton(tr("燒牌"));
     BurnButton->setObjectName(QStringLiteral("Burn"));
     BurnButton->setCheckable(true);
     BurnButton->setFocusPolicy(Qt::NoFocus);
-    BurnButton->setToolTip(QStringLiteral("按下時，輸入的牌是亮出的燒牌，離開牌靴而不屬於任何一手"));
+    BurnButton->setToolTip(tr("按下時，輸入的牌是亮出的燒牌，離開牌靴而不屬於任何一手"));
     BurnedCards = new QLabel;
     BurnedCards->setObjectName(QStringLiteral("BurnedCards"));
     BurnedCards->setTextFormat(Qt::PlainText);
@@ -189,11 +189,11 @@ QLayout* ShoeWindow::BuildOdds() {
     };
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(1);
-    grid->addWidget(plain(QStringLiteral("下一手")), 0, 0);
-    grid->addWidget(plain(QStringLiteral("機率")), 0, 1, Qt::AlignRight);
-    grid->addWidget(plain(QStringLiteral("每注 100 的期望")), 0, 2, Qt::AlignRight);
-    const QString names[] = {OutcomeLabel(kBankerCode), OutcomeLabel(kPlayerCode), OutcomeLabel(kTieCode),
-                             MarkLabel(kBankerPair), MarkLabel(kPlayerPair)};
+    grid->addWidget(plain(tr("下一手")), 0, 0);
+    grid->addWidget(plain(tr("機率")), 0, 1, Qt::AlignRight);
+    grid->addWidget(plain(tr("每注 100 的期望")), 0, 2, Qt::AlignRight);
+    const QString names[] = {OutcomeName(kBankerCode), OutcomeName(kPlayerCode), OutcomeName(kTieCode),
+                             MarkName(kBankerPair), MarkName(kPlayerPair)};
     const char16_t* objectNames[] = {u"Banker", u"Player", u"Tie", u"BankerPair", u"PlayerPair"};
     for (std::size_t i = 0; i < kBets.size(); ++i) {
         const QString name = QString::fromUtf16(objectNames[i]);
@@ -208,11 +208,11 @@ QLayout* ShoeWindow::BuildOdds() {
     }
     NaturalChance = plain();
     NaturalChance->setObjectName(QStringLiteral("NaturalChance"));
-    grid->addWidget(plain(MarkLabel(kNatural)), 6, 0);
+    grid->addWidget(plain(MarkName(kNatural)), 6, 0);
     grid->addWidget(NaturalChance, 6, 1, Qt::AlignRight);
     StakesWorth = plain();
     StakesWorth->setObjectName(QStringLiteral("StakesWorth"));
-    grid->addWidget(plain(QStringLiteral("所下注碼的期望")), 7, 0, 1, 2);
+    grid->addWidget(plain(tr("所下注碼的期望")), 7, 0, 1, 2);
     grid->addWidget(StakesWorth, 7, 2, Qt::AlignRight);
     OddsNote = plain();
     OddsNote->setObjectName(QStringLiteral("OddsNote"));
@@ -237,12 +237,12 @@ void ShoeWindow::ShowOdds() {
     }
     NaturalChance->setText(counted ? PercentText(odds_.natural, odds_.total) : QString());
     QStringList notes;
-    if (!counted) notes << QStringLiteral("牌靴剩餘不足一手");
+    if (!counted) notes << tr("牌靴剩餘不足一手");
     if (odds_.incomplete != 0)
-        notes << QStringLiteral("%1 的牌序無法成局").arg(PercentText(odds_.incomplete, odds_.total));
+        notes << tr("%1 的牌序無法成局").arg(PercentText(odds_.incomplete, odds_.total));
     if (const int unknown = HandsWithoutCardsInShoe(game_.Record()))
-        notes << QStringLiteral("本靴有 %1 手未記牌，其牌不計").arg(unknown);
-    OddsNote->setText(notes.join(QStringLiteral("；")));
+        notes << tr("本靴有 %1 手未記牌，其牌不計").arg(unknown);
+    OddsNote->setText(notes.join(tr("；")));
     ShowStakesWorth();
 }
 
@@ -267,10 +267,10 @@ bool ShoeWindow::Burning() const { return BurnButton->isChecked(); }
 void ShoeWindow::ShowDecks() {
     const int decks = game_.CurrentShoe().Decks();
     const bool differ = decks != chosenDecks_;
-    ShoeNumber->setText(differ ? QStringLiteral("第 %1 靴　%2 副牌").arg(game_.ShoeNumber()).arg(decks)
-                               : QStringLiteral("第 %1 靴").arg(game_.ShoeNumber()));
+    ShoeNumber->setText(differ ? tr("第 %1 靴　%2 副牌").arg(game_.ShoeNumber()).arg(decks)
+                               : tr("第 %1 靴").arg(game_.ShoeNumber()));
     const QSignalBlocker quiet(Decks);
-    const QString prefix = differ ? QStringLiteral("新牌靴 ") : QString();
+    const QString prefix = differ ? tr("新牌靴 ") : QString();
     if (Decks->prefix() != prefix) Decks->setPrefix(prefix);
     if (Decks->value() != chosenDecks_) Decks->setValue(chosenDecks_);
 }
@@ -281,32 +281,29 @@ void ShoeWindow::Show(const QString& refusal) {
     QStringList left;
     for (int i = 0; i < kRankCount; ++i)
         left << QStringLiteral("%1:%2").arg(QChar::fromLatin1(RankKey(RankAt(i)))).arg(shoe.LeftByRank()[i]);
-    Left->setText(QStringLiteral("剩餘 %1 張　").arg(shoe.TotalLeft()) + left.join(QLatin1Char(' ')));
+    Left->setText(tr("剩餘 %1 張　").arg(shoe.TotalLeft()) + left.join(QLatin1Char(' ')));
 
     const DealtHand& hand = entry_.Hand();
-    PlayerCards->setText(SideText(QStringLiteral("閒"), hand.PlayerCards(), hand.PlayerTotal()));
-    BankerCards->setText(SideText(QStringLiteral("莊"), hand.BankerCards(), hand.BankerTotal()));
+    PlayerCards->setText(SideText(tr("閒"), hand.PlayerCards(), hand.PlayerTotal()));
+    BankerCards->setText(SideText(tr("莊"), hand.BankerCards(), hand.BankerTotal()));
     if (hand.IsComplete()) {
         HandMarks marks =
             static_cast<HandMarks>((hand.BankerPair() ? kBankerPair : 0) |
                                    (hand.PlayerPair() ? kPlayerPair : 0) | (hand.Natural() ? kNatural : 0));
-        const QString result = hand.Outcome() == kTieCode
-                                   ? QStringLiteral("和局")
-                                   : OutcomeLabel(hand.Outcome()) + QStringLiteral("贏");
+        const QString result =
+            hand.Outcome() == kTieCode ? tr("和局") : tr("%1贏").arg(OutcomeName(hand.Outcome()));
         const QString marksText = MarksText(marks);
         Result->setText(marksText.isEmpty()
-                            ? result + QStringLiteral("　（Enter 記錄）")
-                            : result + QStringLiteral("　") + marksText + QStringLiteral("　（Enter 記錄）"));
+                            ? result + tr("　（Enter 記錄）")
+                            : result + QStringLiteral("　") + marksText + tr("　（Enter 記錄）"));
     } else {
-        Result->setText(hand.Cards().empty() ? QStringLiteral("請依發牌順序輸入：閒、莊、閒、莊、補牌")
-                                             : QStringLiteral("發牌中…"));
+        Result->setText(hand.Cards().empty() ? tr("請依發牌順序輸入：閒、莊、閒、莊、補牌") : tr("發牌中…"));
     }
     const HandMarks armed = entry_.Armed();
-    Armed->setText(armed == 0 ? QStringLiteral("下一手未選標記")
-                              : QStringLiteral("下一手已選：") + MarksText(armed));
+    Armed->setText(armed == 0 ? tr("下一手未選標記") : tr("下一手已選：") + MarksText(armed));
     Armed->setStyleSheet(armed == 0 ? QString() : QStringLiteral("color: #c00000; font-weight: bold"));
-    BurnedCards->setText(game_.Burned().empty() ? QStringLiteral("本靴無燒牌")
-                                                : QStringLiteral("燒牌：") + CardsText(game_.Burned()));
+    BurnedCards->setText(game_.Burned().empty() ? tr("本靴無燒牌")
+                                                : tr("燒牌：") + CardsText(game_.Burned()));
     BurnButton->setStyleSheet(Burning() ? QStringLiteral("color: #c00000; font-weight: bold") : QString());
     Refusal->setText(refusal);
     ShowOdds();

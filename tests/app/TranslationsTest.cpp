@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,6 +13,9 @@
 #include <QTranslator>
 #include <ostream>
 
+#include "MainFormFixture.h"
+#include "SetupDialog.h"
+#include "ShoeWindow.h"
 #include "Translations.h"
 
 namespace drevanto {
@@ -21,21 +27,37 @@ QString WithoutAccelerator(QString text) {
     return text.remove(bracketed).remove(QLatin1Char('&')).trimmed();
 }
 
-QList<QTranslator*> InstalledTranslators() {
-    return qApp->findChildren<QTranslator*>(kQtTranslationName, Qt::FindDirectChildrenOnly);
+QTranslator* Installed(const QString& name) {
+    return qApp->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly);
 }
 
-class TranslationsTest : public ::testing::Test {
+int InstalledCount() {
+    return int(qApp->findChildren<QTranslator*>(kProgramTranslatorName, Qt::FindDirectChildrenOnly).size() +
+               qApp->findChildren<QTranslator*>(kQtTranslatorName, Qt::FindDirectChildrenOnly).size());
+}
+
+// Leaves the application as the other tests in this program found it: no
+// translator, every text as written.
+void RemoveTranslators() {
+    delete Installed(kProgramTranslatorName);
+    delete Installed(kQtTranslatorName);
+}
+
+bool QtChineseInstalled() {
+    return QFileInfo::exists(
+        QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(QStringLiteral("qtbase_zh_TW.qm")));
+}
+
+const QLocale kTaiwan(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan);
+
+class ChineseLocaleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const QString file = QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-                                 .filePath(kQtTranslationName + QStringLiteral(".qm"));
-        if (!QFileInfo::exists(file))
-            GTEST_SKIP() << qPrintable(file) << " is missing: install the package qt6-translations-l10n";
-        InstallQtTranslations(*qApp);
+        if (!QtChineseInstalled())
+            GTEST_SKIP() << "Qt's qtbase_zh_TW.qm is missing: install the package qt6-translations-l10n";
+        InstallTranslations(*qApp, kTaiwan);
     }
-    // Leaves the application as the other tests in this program found it.
-    void TearDown() override { qDeleteAll(InstalledTranslators()); }
+    void TearDown() override { RemoveTranslators(); }
 };
 
 struct ButtonCase {
@@ -45,7 +67,7 @@ struct ButtonCase {
     friend void PrintTo(const ButtonCase& row, std::ostream* out) { *out << row.name; }
 };
 
-class MessageBoxButtonTest : public TranslationsTest, public ::testing::WithParamInterface<ButtonCase> {};
+class MessageBoxButtonTest : public ChineseLocaleTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(MessageBoxButtonTest, ShowsTheChineseText) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Drevanto"), QStringLiteral("?"),
@@ -62,18 +84,111 @@ INSTANTIATE_TEST_SUITE_P(Translations, MessageBoxButtonTest,
                                            ButtonCase{"Cancel", QMessageBox::Cancel, "取消"}),
                          [](const ::testing::TestParamInfo<ButtonCase>& info) { return info.param.name; });
 
-TEST_F(TranslationsTest, InstallingTwiceKeepsOneTranslator) {
-    InstallQtTranslations(*qApp);
-    EXPECT_EQ(InstalledTranslators().size(), 1);
+TEST_F(ChineseLocaleTest, InstallingTwiceKeepsOneTranslator) {
+    InstallTranslations(*qApp, kTaiwan);
+    EXPECT_EQ(InstalledCount(), 1);
+    EXPECT_NE(Installed(kQtTranslatorName), nullptr);
+}
+
+TEST_F(ChineseLocaleTest, TheDescribedTextsStayAsWritten) {
+    TSetupDlg dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Dialog"));
+    EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("OKBtn"))->text(), QStringLiteral("OK"));
+    EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("CancelBtn"))->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("LabelBankerWin"))->text(),
+              QStringLiteral("開莊顏色(贏)"));
+    EXPECT_EQ(QCoreApplication::translate("drevanto::Files", "Unable to write to %1"),
+              QStringLiteral("Unable to write to %1"));
 }
 
 TEST(TranslationsOff, WithoutTheTranslationButtonsStayEnglish) {
     // Guards the check above: the Chinese texts come from the installed
     // translation, not from the platform.
-    ASSERT_TRUE(InstalledTranslators().isEmpty());
+    ASSERT_EQ(InstalledCount(), 0);
     QMessageBox box(QMessageBox::Question, QStringLiteral("Drevanto"), QStringLiteral("?"),
                     QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(WithoutAccelerator(box.button(QMessageBox::Yes)->text()), QStringLiteral("Yes"));
+}
+
+// Which texts each locale gets: the outcome Banker as the window shows it,
+// and whether Qt's own dialogs get a catalogue (where Qt's are installed).
+struct LocaleCase {
+    const char* name;
+    const char* locale;
+    const char* banker;
+    bool qtCatalogue;
+    friend void PrintTo(const LocaleCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class LocaleChoiceTest : public ::testing::TestWithParam<LocaleCase> {
+protected:
+    void TearDown() override { RemoveTranslators(); }
+};
+
+TEST_P(LocaleChoiceTest, PicksTheTextsOfTheLanguage) {
+    InstallTranslations(*qApp, QLocale(QString::fromLatin1(GetParam().locale)));
+    EXPECT_EQ(OutcomeName(Outcome::Banker), QString::fromUtf8(GetParam().banker));
+    EXPECT_EQ(OutcomeLabel(Outcome::Banker), QStringLiteral("莊"));  // the files' label never changes
+    if (QtChineseInstalled()) {
+        EXPECT_EQ(Installed(kQtTranslatorName) != nullptr, GetParam().qtCatalogue);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Translations, LocaleChoiceTest,
+                         ::testing::Values(LocaleCase{"TaiwanChinese", "zh_TW", "莊", true},
+                                           LocaleCase{"HongKongChinese", "zh_HK", "莊", true},
+                                           LocaleCase{"MainlandChinese", "zh_CN", "莊", true},
+                                           LocaleCase{"AmericanEnglish", "en_US", "Banker", false},
+                                           LocaleCase{"BritishEnglish", "en_GB", "Banker", false},
+                                           LocaleCase{"GermanWithoutCatalogueIsEnglish", "de_DE", "Banker",
+                                                      false},
+                                           LocaleCase{"PlainCLocaleIsEnglish", "C", "Banker", false}),
+                         [](const ::testing::TestParamInfo<LocaleCase>& info) { return info.param.name; });
+
+// The real window, made under an English locale.
+class EnglishWindowTest : public MainFormTest {
+protected:
+    void SetUp() override {
+        InstallTranslations(*qApp, QLocale(QLocale::English, QLocale::UnitedStates));
+        MainFormTest::SetUp();
+    }
+    void TearDown() override {
+        form.reset();
+        RemoveTranslators();
+    }
+    template <typename Widget>
+    Widget* Find(const QObject* parent, const char* name) {
+        auto* widget = parent->findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+};
+
+TEST_F(EnglishWindowTest, TheShoeWindowSpeaksEnglish) {
+    Find<QAction>(form.get(), "ActionShoe")->trigger();
+    QApplication::processEvents();
+    auto* shoe = Find<ShoeWindow>(form.get(), "ShoeWindow");
+    ASSERT_NE(shoe, nullptr);
+    EXPECT_EQ(shoe->windowTitle(), QStringLiteral("Shoe"));
+    EXPECT_EQ(Find<QPushButton>(shoe, "NewShoe")->text(), QStringLiteral("New Shoe"));
+    EXPECT_EQ(Find<QPushButton>(shoe, "Burn")->text(), QStringLiteral("Burn"));
+    EXPECT_EQ(Find<QLabel>(shoe, "BurnedCards")->text(), QStringLiteral("No burned cards in this shoe"));
+    EXPECT_EQ(Find<QLabel>(shoe, "ShoeNumber")->text(), QStringLiteral("Shoe 1"));
+}
+
+TEST_F(EnglishWindowTest, TheSetupDialogSpeaksEnglish) {
+    EXPECT_EQ(setupDialog->windowTitle(), QStringLiteral("Setup"));
+    EXPECT_EQ(Find<QLabel>(setupDialog.get(), "LabelBankerWin")->text(), QStringLiteral("Banker (win)"));
+    EXPECT_EQ(Find<QLabel>(setupDialog.get(), "LabelBetTie")->text(), QStringLiteral("Tie bets"));
+    EXPECT_EQ(Find<QPushButton>(setupDialog.get(), "CancelBtn")->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(Find<QComboBox>(setupDialog.get(), "ColorBoxBanker")->itemText(0), QStringLiteral("Custom..."));
+}
+
+TEST_F(EnglishWindowTest, TheHandsConfirmationIsEnglish) {
+    Stakes(QStringLiteral("1000"));
+    Find<QPushButton>(form.get(), "ButtonBanker")->click();
+    ASSERT_EQ(prompter.questions.size(), 1);
+    EXPECT_EQ(prompter.questions[0], QStringLiteral("Stakes:\r\nBanker: 1000\r\nPlayer: 0\nTie: 0\r"));
 }
 
 }  // namespace
