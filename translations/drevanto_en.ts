@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>沒有牌：依發牌順序輸入閒、莊、閒、莊、補牌</source>
-        <translation>No cards: type them in dealing order (Player, Banker, Player, Banker, then any third cards)</translation>
+        <translation>No cards: type them as dealt (Player, Banker, Player, Banker, draws)</translation>
     </message>
     <message>
         <source>請選擇這一局開出莊、閒或和</source>
@@ -798,7 +798,7 @@ Tie: %3<byte value="xd"/></translation>
     </message>
     <message>
         <source>請依發牌順序輸入：閒、莊、閒、莊、補牌</source>
-        <translation>Type the cards in dealing order: Player, Banker, Player, Banker, then any third cards</translation>
+        <translation>Type the cards as dealt: Player, Banker, Player, Banker, draws</translation>
     </message>
     <message>
         <source>發牌中…</source>
