@@ -39,11 +39,11 @@ QString ProgramCatalogue(const QLocale& language) {
 
 }  // namespace
 
-void InstallTranslations(QCoreApplication& application, const QLocale& locale) {
+void InstallTranslations(QCoreApplication& application, const QStringList& languages) {
     RemoveTranslator(application, kProgramTranslatorName);
     RemoveTranslator(application, kQtTranslatorName);
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const QString& entry : locale.uiLanguages()) {
+    for (const QString& entry : languages) {
         const QLocale language(entry);
         if (language.language() == QLocale::Chinese) {
             // The texts as written; Qt's dialogs always in the Taiwanese

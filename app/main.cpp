@@ -24,7 +24,8 @@ int main(int argc, char* argv[]) {
     std::optional<drevanto::PendingRecord> early = drevanto::StartNamedRecord(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Drevanto"));
-    drevanto::InstallTranslations(application, QLocale::system());  // the user's language, Qt's dialogs too
+    // the window in the user's language, Qt's own dialogs too
+    drevanto::InstallTranslations(application, QLocale::system().uiLanguages());
     drevanto::RegisterFontSubstitutes();
     // A signal ends the program as a session's end does, once the window is
     // there to end; any dialog open then is left as if cancelled.

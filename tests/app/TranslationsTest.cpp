@@ -48,7 +48,7 @@ bool QtChineseInstalled() {
         QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(QStringLiteral("qtbase_zh_TW.qm")));
 }
 
-const QLocale kTaiwan(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan);
+const QStringList kTaiwan = {QStringLiteral("zh-TW")};
 
 class ChineseLocaleTest : public ::testing::Test {
 protected:
@@ -110,11 +110,12 @@ TEST(TranslationsOff, WithoutTheTranslationButtonsStayEnglish) {
     EXPECT_EQ(WithoutAccelerator(box.button(QMessageBox::Yes)->text()), QStringLiteral("Yes"));
 }
 
-// Which texts each locale gets: the outcome Banker as the window shows it,
-// and whether Qt's own dialogs get a catalogue (where Qt's are installed).
+// Which texts the user's languages get: the outcome Banker as the window
+// shows it, and whether Qt's own dialogs get a catalogue (where Qt's are
+// installed).
 struct LocaleCase {
     const char* name;
-    const char* locale;
+    const char* languages;  // as the locale lists them, first choice first
     const char* banker;
     bool qtCatalogue;
     friend void PrintTo(const LocaleCase& row, std::ostream* out) { *out << row.name; }
@@ -126,7 +127,7 @@ protected:
 };
 
 TEST_P(LocaleChoiceTest, PicksTheTextsOfTheLanguage) {
-    InstallTranslations(*qApp, QLocale(QString::fromLatin1(GetParam().locale)));
+    InstallTranslations(*qApp, QString::fromLatin1(GetParam().languages).split(u' ', Qt::SkipEmptyParts));
     EXPECT_EQ(OutcomeName(Outcome::Banker), QString::fromUtf8(GetParam().banker));
     EXPECT_EQ(OutcomeLabel(Outcome::Banker), QStringLiteral("莊"));  // the files' label never changes
     if (QtChineseInstalled()) {
@@ -134,22 +135,25 @@ TEST_P(LocaleChoiceTest, PicksTheTextsOfTheLanguage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Translations, LocaleChoiceTest,
-                         ::testing::Values(LocaleCase{"TaiwanChinese", "zh_TW", "莊", true},
-                                           LocaleCase{"HongKongChinese", "zh_HK", "莊", true},
-                                           LocaleCase{"MainlandChinese", "zh_CN", "莊", true},
-                                           LocaleCase{"AmericanEnglish", "en_US", "Banker", false},
-                                           LocaleCase{"BritishEnglish", "en_GB", "Banker", false},
-                                           LocaleCase{"GermanWithoutCatalogueIsEnglish", "de_DE", "Banker",
-                                                      false},
-                                           LocaleCase{"PlainCLocaleIsEnglish", "C", "Banker", false}),
-                         [](const ::testing::TestParamInfo<LocaleCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Translations, LocaleChoiceTest,
+    ::testing::Values(LocaleCase{"TaiwanChinese", "zh-TW zh", "莊", true},
+                      LocaleCase{"HongKongChinese", "zh-Hant-HK zh-HK zh", "莊", true},
+                      LocaleCase{"MainlandChinese", "zh-CN zh", "莊", true},
+                      LocaleCase{"AmericanEnglish", "en-US en", "Banker", false},
+                      LocaleCase{"BritishEnglish", "en-GB en", "Banker", false},
+                      LocaleCase{"GermanWithoutCatalogueIsEnglish", "de-DE de", "Banker", false},
+                      LocaleCase{"GermanThenChineseIsChinese", "de-DE de zh-TW", "莊", true},
+                      LocaleCase{"GermanThenEnglishIsEnglish", "de-DE en-US zh-TW", "Banker", false},
+                      LocaleCase{"PlainCLocaleIsEnglish", "C", "Banker", false},
+                      LocaleCase{"NoLanguageIsEnglish", "", "Banker", false}),
+    [](const ::testing::TestParamInfo<LocaleCase>& info) { return info.param.name; });
 
 // The real window, made under an English locale.
 class EnglishWindowTest : public MainFormTest {
 protected:
     void SetUp() override {
-        InstallTranslations(*qApp, QLocale(QLocale::English, QLocale::UnitedStates));
+        InstallTranslations(*qApp, QLocale(QLocale::English, QLocale::UnitedStates).uiLanguages());
         MainFormTest::SetUp();
     }
     void TearDown() override {
