@@ -5,7 +5,7 @@
     <name>drevanto::BeadPlate</name>
     <message>
         <source> %1 局 </source>
-        <translation> %1 hands, </translation>
+        <translation> %1 · </translation>
     </message>
     <message>
         <source>共 %1 局</source>
