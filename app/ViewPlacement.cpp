@@ -98,7 +98,9 @@ QRect PlaceView(const ViewSurroundings& around, const QSize& frame, const QSize&
         {with({around.mainFrame}, false), false},
         {with({around.mainRoad, around.buttons}, true), true},
         {with({around.mainRoad, around.buttons}, false), true},
-        {with({around.mainRoad}, false), true},
+        {with({around.mainRoadPicture, around.buttons}, true), true},
+        {with({around.mainRoadPicture, around.buttons}, false), true},
+        {with({around.mainRoadPicture}, false), true},
     };
     const QSize least = smallest.boundedTo(frame);
     for (const auto& tier : tiers)

@@ -20,8 +20,11 @@ QPoint PlaceBeside(const QRect& mainFrame, const QSize& frame, const QRect& avai
 struct ViewSurroundings {
     QRect available;  // the available area of the main window's screen
     QRect mainFrame;  // the main window's frame
-    QRect mainRoad;   // the main road's picture
-    QRect buttons;    // the stake boxes and the result buttons
+    // the main road's panel (the picture, its label, its ask-road strip and
+    // its zoom), and the picture alone
+    QRect mainRoad;
+    QRect mainRoadPicture;
+    QRect buttons;                 // the stake boxes and the result buttons
     std::vector<QRect> openViews;  // the frames of the other views on show
 };
 
@@ -30,11 +33,14 @@ struct ViewSurroundings {
 // be had, each as near to PlaceBeside's place as it can be:
 //  1. beside the main window at its size, over no other view;
 //  2. beside the main window at its size;
-//  3. over the main window but clear of its main road and its buttons, over
-//     no other view: at its size, else shrunk to fit, as large as it can be;
+//  3. over the main window but clear of its main road's panel and its
+//     buttons, over no other view: at its size, else shrunk to fit, as large
+//     as it can be;
 //  4. the same over other views;
-//  5. clear of the main road only;
-//  6. where PlaceBeside puts it, at its size.
+//  5. clear of the main road's picture and the buttons, over no other view;
+//  6. the same over other views;
+//  7. clear of the main road's picture only;
+//  8. where PlaceBeside puts it, at its size.
 // "Beside" is anywhere clear of the main window's frame: the other side,
 // above, below.
 QRect PlaceView(const ViewSurroundings& around, const QSize& frame, const QSize& smallest, bool alongBottom);

@@ -6,6 +6,7 @@
 #include "GameViews.h"
 #include "MainFormFixture.h"
 #include "ProfitCurveWindow.h"
+#include "QtPrinters.h"
 #include "ViewPlacement.h"
 
 namespace drevanto {
@@ -18,6 +19,8 @@ struct PlaceCase {
     bool alongBottom;
     QPoint expected;
 };
+
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 
 class PlaceBesideTest : public ::testing::TestWithParam<PlaceCase> {};
 
@@ -53,21 +56,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
 
 // The main window centred on a screen as openbox frames it (1 pixel on
-// either side, 20 above, 5 below): its frame, its main road's picture (at
-// 1, 1 of the window, 756 x 175) and the stake boxes with the result buttons
-// (at 8, 379, 313 x 101).
+// either side, 20 above, 5 below): its frame, its main road's panel (at 0, 0
+// of the window, 758 x 212) and picture (at 1, 1, 756 x 175), and the stake
+// boxes with the result buttons (at 8, 379, 313 x 101).
 struct Screen {
     QRect available;
     QRect mainFrame;
     QRect mainRoad;
+    QRect mainRoadPicture;
     QRect buttons;
 };
-const Screen k1024{QRect(0, 0, 1024, 768), QRect(132, 108, 760, 551), QRect(134, 129, 756, 175),
-                   QRect(141, 507, 313, 101)};
-const Screen k1280{QRect(0, 0, 1280, 900), QRect(260, 174, 760, 551), QRect(262, 195, 756, 175),
-                   QRect(269, 573, 313, 101)};
-const Screen k1920{QRect(0, 0, 1920, 1080), QRect(580, 264, 760, 551), QRect(582, 285, 756, 175),
-                   QRect(589, 663, 313, 101)};
+const Screen k1024{QRect(0, 0, 1024, 768), QRect(132, 108, 760, 551), QRect(133, 128, 758, 212),
+                   QRect(134, 129, 756, 175), QRect(141, 507, 313, 101)};
+const Screen k1280{QRect(0, 0, 1280, 900), QRect(260, 174, 760, 551), QRect(261, 194, 758, 212),
+                   QRect(262, 195, 756, 175), QRect(269, 573, 313, 101)};
+const Screen k1920{QRect(0, 0, 1920, 1080), QRect(580, 264, 760, 551), QRect(581, 284, 758, 212),
+                   QRect(582, 285, 756, 175), QRect(589, 663, 313, 101)};
+
+ViewSurroundings Around(const Screen& screen, std::vector<QRect> openViews = {}) {
+    return ViewSurroundings{screen.available,       screen.mainFrame, screen.mainRoad,
+                            screen.mainRoadPicture, screen.buttons,   std::move(openViews)};
+}
 
 // The views' frames as they first show: the bead plate (its height fixed by
 // its six rows), the curve, the shoe window (which its layout keeps whole).
@@ -76,8 +85,8 @@ struct Wanted {
     QSize smallest;
     bool alongBottom;
 };
-const Wanted kPlate{QSize(770, 227), QSize(385, 227), false};
-const Wanted kCurve{QSize(770, 451), QSize(385, 225), true};
+const Wanted kPlate{QSize(770, 227), QSize(258, 227), false};
+const Wanted kCurve{QSize(770, 451), QSize(258, 167), true};
 const Wanted kShoe{QSize(401, 439), QSize(401, 439), false};
 
 struct PlaceViewCase {
@@ -86,64 +95,79 @@ struct PlaceViewCase {
     Wanted view;
     std::vector<QRect> openViews;
     QRect expected;
+    bool clearOfThePanel = true;  // else only of the main road's picture
 };
+
+void PrintTo(const PlaceViewCase& c, std::ostream* os) { *os << c.name; }
 
 class PlaceViewTest : public ::testing::TestWithParam<PlaceViewCase> {};
 
 TEST_P(PlaceViewTest, CoversNeitherTheMainRoadNorTheButtonsWhereItCan) {
     const PlaceViewCase& c = GetParam();
-    const ViewSurroundings around{c.screen.available, c.screen.mainFrame, c.screen.mainRoad, c.screen.buttons,
-                                  c.openViews};
-    const QRect frame = PlaceView(around, c.view.frame, c.view.smallest, c.view.alongBottom);
+    const QRect frame =
+        PlaceView(Around(c.screen, c.openViews), c.view.frame, c.view.smallest, c.view.alongBottom);
     EXPECT_EQ(frame, c.expected);
     EXPECT_TRUE(c.screen.available.contains(frame));
-    EXPECT_FALSE(frame.intersects(c.screen.mainRoad));
+    EXPECT_FALSE(frame.intersects(c.screen.mainRoadPicture));
+    EXPECT_EQ(frame.intersects(c.screen.mainRoad), !c.clearOfThePanel);
     EXPECT_FALSE(frame.intersects(c.screen.buttons));
     EXPECT_GE(frame.width(), c.view.smallest.width());
     EXPECT_GE(frame.height(), c.view.smallest.height());
 }
 
+const QRect kPlate1024(454, 340, 570, 227);
+const QRect kCurve1024(454, 567, 570, 201);
+const QRect kPlate1280(582, 406, 698, 227);
+const QRect kShoe1920(1340, 264, 401, 439);
+
 INSTANTIATE_TEST_SUITE_P(
     Views, PlaceViewTest,
     ::testing::Values(
-        // 1024 x 768: no room beside, above or below; right of the buttons,
-        // below the road, narrower
-        PlaceViewCase{"Plate1024ShrunkRightOfTheButtons", k1024, kPlate, {}, QRect(454, 304, 570, 227)},
-        PlaceViewCase{"Curve1024ShrunkRightOfTheButtons", k1024, kCurve, {}, QRect(454, 304, 570, 451)},
-        PlaceViewCase{"Curve1024BelowThePlateLower", k1024, kCurve, {QRect(454, 304, 570, 227)},
-                      QRect(454, 531, 570, 237)},
-        PlaceViewCase{"Shoe1024WholeRightOfTheButtons", k1024, kShoe, {}, QRect(623, 304, 401, 439)},
-        PlaceViewCase{"Shoe1024OverTheOtherViewsWhereNothingElseIsLeft", k1024, kShoe,
-                      {QRect(454, 304, 570, 227), QRect(454, 531, 570, 237)}, QRect(623, 304, 401, 439)},
+        // 1024 x 768: no room beside, above or below the window; right of
+        // the buttons, below the road's panel, narrower
+        PlaceViewCase{"Plate1024ShrunkRightOfTheButtons", k1024, kPlate, {}, kPlate1024},
+        PlaceViewCase{"Curve1024ShrunkRightOfTheButtons", k1024, kCurve, {}, QRect(454, 340, 570, 428)},
+        PlaceViewCase{"Curve1024ShrunkBelowThePlate", k1024, kCurve, {kPlate1024}, kCurve1024},
+        // the shoe, which cannot shrink, is 11 pixels too high to keep clear
+        // of the ask-road strip: it keeps clear of the picture
+        PlaceViewCase{"Shoe1024BelowThePicture", k1024, kShoe, {}, QRect(623, 304, 401, 439), false},
+        PlaceViewCase{"Shoe1024OverTheOtherViewsWhereNothingElseIsLeft",
+                      k1024,
+                      kShoe,
+                      {kPlate1024, kCurve1024},
+                      QRect(623, 304, 401, 439),
+                      false},
         // 1280 x 900: a pixel too little below the window for the plate
-        PlaceViewCase{"Plate1280ShrunkRightOfTheButtons", k1280, kPlate, {}, QRect(582, 370, 698, 227)},
-        PlaceViewCase{"Curve1280ShrunkRightOfTheButtons", k1280, kCurve, {}, QRect(582, 370, 698, 451)},
-        PlaceViewCase{"Curve1280BelowThePlateLower", k1280, kCurve, {QRect(582, 370, 698, 227)},
-                      QRect(582, 597, 698, 303)},
-        PlaceViewCase{"Shoe1280WholeRightOfTheButtons", k1280, kShoe, {}, QRect(879, 370, 401, 439)},
-        PlaceViewCase{"Shoe1280OverThePlateRatherThanTheButtons", k1280, kShoe, {QRect(582, 370, 698, 227)},
-                      QRect(879, 370, 401, 439)},
+        PlaceViewCase{"Plate1280ShrunkRightOfTheButtons", k1280, kPlate, {}, kPlate1280},
+        PlaceViewCase{"Curve1280ShrunkRightOfTheButtons", k1280, kCurve, {}, QRect(582, 406, 698, 451)},
+        PlaceViewCase{"Curve1280ShrunkBelowThePlate", k1280, kCurve, {kPlate1280}, QRect(582, 633, 698, 267)},
+        PlaceViewCase{"Shoe1280WholeRightOfTheButtons", k1280, kShoe, {}, QRect(879, 406, 401, 439)},
+        PlaceViewCase{"Shoe1280OverThePlateRatherThanTheButtons",
+                      k1280,
+                      kShoe,
+                      {kPlate1280},
+                      QRect(879, 406, 401, 439)},
         // 1920 x 1080: the shoe beside as ever; the plate above the window,
         // clear of it (nearer its top than below it); the curve whole right
         // of the buttons, or shrunk to keep clear of the shoe
-        PlaceViewCase{"Shoe1920Beside", k1920, kShoe, {}, QRect(1340, 264, 401, 439)},
+        PlaceViewCase{"Shoe1920Beside", k1920, kShoe, {}, kShoe1920},
         PlaceViewCase{"Plate1920AboveTheWindow", k1920, kPlate, {}, QRect(1150, 37, 770, 227)},
-        PlaceViewCase{"Curve1920WholeRightOfTheButtons", k1920, kCurve, {}, QRect(1150, 460, 770, 451)},
-        PlaceViewCase{"Curve1920ShrunkBelowTheShoe", k1920, kCurve, {QRect(1340, 264, 401, 439)},
-                      QRect(1150, 703, 770, 377)}),
+        PlaceViewCase{"Curve1920WholeRightOfTheButtons", k1920, kCurve, {}, QRect(1150, 496, 770, 451)},
+        PlaceViewCase{"Curve1920ShrunkBelowTheShoe", k1920, kCurve, {kShoe1920}, QRect(1150, 703, 770, 377)}),
     [](const ::testing::TestParamInfo<PlaceViewCase>& info) { return info.param.name; });
 
 // Where every place clear of the buttons is too small, the view still keeps
 // clear of the main road; where even that cannot be had, it stands where
 // PlaceBeside puts it.
 TEST(PlaceView, ClearOfTheRoadAloneThenBesideAsEver) {
-    const ViewSurroundings around{k1024.available, k1024.mainFrame, k1024.mainRoad, k1024.buttons, {}};
+    const ViewSurroundings around = Around(k1024);
     const QRect low = PlaceView(around, QSize(900, 400), QSize(900, 400), false);
     EXPECT_EQ(low, QRect(124, 304, 900, 400));
-    EXPECT_FALSE(low.intersects(k1024.mainRoad));
+    EXPECT_FALSE(low.intersects(k1024.mainRoadPicture));
     EXPECT_TRUE(low.intersects(k1024.buttons));
     const QRect anywhere = PlaceView(around, QSize(900, 600), QSize(900, 600), false);
-    EXPECT_EQ(anywhere, QRect(PlaceBeside(k1024.mainFrame, QSize(900, 600), k1024.available, false), QSize(900, 600)));
+    EXPECT_EQ(anywhere,
+              QRect(PlaceBeside(k1024.mainFrame, QSize(900, 600), k1024.available, false), QSize(900, 600)));
 }
 
 class ViewWindowsTest : public MainFormTest {};
