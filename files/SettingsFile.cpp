@@ -48,7 +48,9 @@ std::optional<QRect> PlaceFromText(const QString& text) {
         if (!ok) return std::nullopt;
     }
     const auto [x, y, width, height] = numbers;
-    const auto near = [](int corner) { return corner >= -kFarthestViewCorner && corner <= kFarthestViewCorner; };
+    const auto near = [](int corner) {
+        return corner >= -kFarthestViewCorner && corner <= kFarthestViewCorner;
+    };
     const auto side = [](int length) { return length >= 1 && length <= kLargestViewSide; };
     if (!near(x) || !near(y) || !side(width) || !side(height)) return std::nullopt;
     return QRect(x, y, width, height);
@@ -158,7 +160,8 @@ void WriteViewPlaces(ProfileFile& file, const ViewPlaces& places) {
     for (std::size_t i = 0; i < places.size(); ++i) {
         const QString key = QString::fromUtf16(kViewKeys[i]);
         if (places[i].place) file.WriteValue(kViewsSection, key, PlaceText(*places[i].place));
-        file.WriteValue(kViewsSection, key + kOpenSuffix, places[i].open ? QStringLiteral("1") : QStringLiteral("0"));
+        file.WriteValue(kViewsSection, key + kOpenSuffix,
+                        places[i].open ? QStringLiteral("1") : QStringLiteral("0"));
     }
 }
 
