@@ -1,12 +1,17 @@
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include "BeadPlateWindow.h"
 #include "GameViews.h"
 #include "MainFormFixture.h"
 #include "ProfitCurveWindow.h"
 #include "QtPrinters.h"
+#include "SettingsFile.h"
 #include "ViewPlacement.h"
 
 namespace drevanto {
@@ -170,7 +175,130 @@ TEST(PlaceView, ClearOfTheRoadAloneThenBesideAsEver) {
               QRect(PlaceBeside(k1024.mainFrame, QSize(900, 600), k1024.available, false), QSize(900, 600)));
 }
 
-class ViewWindowsTest : public MainFormTest {};
+class ViewWindowsTest : public MainFormTest {
+protected:
+    // The window shown on one of the test program's screens (QtTestMain.cpp),
+    // where it centres itself.
+    void ShowOn(const QString& screenName) {
+        QScreen* screen = nullptr;
+        for (QScreen* each : QGuiApplication::screens())
+            if (each->name() == screenName) screen = each;
+        ASSERT_NE(screen, nullptr) << "no screen " << screenName.toStdString();
+        form->winId();
+        form->windowHandle()->setScreen(screen);
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_EQ(form->screen(), screen);
+        QApplication::processEvents();  // the views kept open come back
+    }
+    QWidget* Open(const char* action, const char* window) {
+        form->findChild<QAction*>(QString::fromLatin1(action))->trigger();
+        QApplication::processEvents();
+        return View(window);
+    }
+    QWidget* View(const char* window) const { return form->findChild<QWidget*>(QString::fromLatin1(window)); }
+    QRect OnScreen(const char* control) const {
+        const QWidget* widget = form->findChild<QWidget*>(QString::fromLatin1(control));
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    }
+    QRect Buttons() const { return OnScreen("GroupBoxBet") | OnScreen("GroupBoxGameResult"); }
+    // The places as written once they have settled.
+    ViewPlaces WrittenPlaces() {
+        QTest::qWait(450);
+        return ReadViewPlaces(SettingsPath());
+    }
+};
+
+class NarrowScreenTest : public ViewWindowsTest, public ::testing::WithParamInterface<const char*> {};
+
+// Each view opens on the screen, clear of the main road and of the stake and
+// result buttons; the plate and the curve clear of the road's whole panel
+// and of each other; the shoe window, opened last, over them if it must (on
+// 1024 x 768 it is too high to keep clear of the ask-road strip too).
+TEST_P(NarrowScreenTest, ViewsOpenClearOfTheMainRoadAndTheButtons) {
+    ShowOn(QString::fromLatin1(GetParam()));
+    const QRect available = form->screen()->availableGeometry();
+    const QRect plate = Open("ActionBeadPlate", "BeadPlateWindow")->frameGeometry();
+    const QRect curve = Open("ActionProfitCurve", "ProfitCurveWindow")->frameGeometry();
+    const QRect shoe = Open("ActionShoe", "ShoeWindow")->frameGeometry();
+    for (const QRect& view : {plate, curve, shoe}) {
+        EXPECT_TRUE(available.contains(view)) << testing::PrintToString(view);
+        EXPECT_FALSE(view.intersects(OnScreen("ImageMainRoad"))) << testing::PrintToString(view);
+        EXPECT_FALSE(view.intersects(Buttons())) << testing::PrintToString(view);
+    }
+    EXPECT_FALSE(plate.intersects(OnScreen("PanelMainRoad")));
+    EXPECT_FALSE(curve.intersects(OnScreen("PanelMainRoad")));
+    EXPECT_FALSE(plate.intersects(curve));
+    EXPECT_FALSE(form->frameGeometry().contains(plate));  // not left where it was once put
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, NarrowScreenTest, ::testing::Values("1024x768", "1280x900"));
+
+// Which views are open and where they stand are in the settings file; a new
+// window on the same settings opens them there once it shows.
+TEST_F(ViewWindowsTest, OpenViewsAndTheirPlacesAreKeptForTheNextWindow) {
+    ShowOn(QStringLiteral("1280x900"));
+    QWidget* plate = Open("ActionBeadPlate", "BeadPlateWindow");
+    QWidget* shoe = Open("ActionShoe", "ShoeWindow");
+    const QRect available = form->screen()->availableGeometry();
+    const QPoint moved = available.topLeft() + QPoint(40, 30);
+    plate->move(moved);
+    plate->resize(500, plate->height());
+    const QRect platePlace(moved, plate->size());
+    const QRect shoePlace(shoe->pos(), shoe->size());
+    shoe->close();
+    const ViewPlaces written = WrittenPlaces();
+    EXPECT_EQ(written[std::size_t(GameView::BeadPlate)], (ViewPlace{true, platePlace}));
+    EXPECT_EQ(written[std::size_t(GameView::ProfitCurve)], ViewPlace{});
+    EXPECT_EQ(written[std::size_t(GameView::Shoe)], (ViewPlace{false, shoePlace}));
+
+    CreateForm();
+    EXPECT_EQ(View("BeadPlateWindow"), nullptr);  // only once the window shows
+    ShowOn(QStringLiteral("1280x900"));
+    plate = View("BeadPlateWindow");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_TRUE(plate->isVisible());
+    EXPECT_EQ(QRect(plate->pos(), plate->size()), platePlace);
+    EXPECT_EQ(View("ShoeWindow"), nullptr);
+    // opened again: where it was closed
+    shoe = Open("ActionShoe", "ShoeWindow");
+    EXPECT_EQ(QRect(shoe->pos(), shoe->size()), shoePlace);
+}
+
+// A window that ends without closing anything (as a crash ends it) leaves
+// the views open in the settings file: they come back beside the strip that
+// offers the game, and show it once recovered.
+TEST_F(ViewWindowsTest, ViewsComeBackAfterACrashAndShowTheRecoveredGame) {
+    ShowOn(QStringLiteral("1024x768"));
+    Hands("BP");
+    QWidget* plate = Open("ActionBeadPlate", "BeadPlateWindow");
+    const QRect place(plate->pos(), plate->size());
+    EXPECT_TRUE(WrittenPlaces()[std::size_t(GameView::BeadPlate)].open);
+
+    CreateForm();
+    ShowOn(QStringLiteral("1024x768"));
+    ASSERT_TRUE(form->Controls().RecoveryStripMain->isVisibleTo(form.get()));
+    auto* shown = static_cast<BeadPlateWindow*>(View("BeadPlateWindow"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(QRect(shown->pos(), shown->size()), place);
+    EXPECT_TRUE(shown->Tally->text().startsWith(QStringLiteral("共 0 局")));
+    form->Controls().RecoveryStripMain->RecoverButton()->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(QRect(shown->pos(), shown->size()), place);
+    EXPECT_TRUE(shown->Tally->text().startsWith(QStringLiteral("共 2 局")));
+}
+
+// A settings file that cannot be written: the view opens all the same, and
+// the error names the file as the other settings' errors do.
+TEST_F(ViewWindowsTest, UnwritablePlacesAreReportedAndTheViewOpensAllTheSame) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Drevanto.ini")));  // a folder in its place
+    QWidget* plate = Open("ActionBeadPlate", "BeadPlateWindow");
+    EXPECT_TRUE(plate->isVisible());
+    EXPECT_EQ(prompter.errors, QStringList{"Unable to write to .\\Drevanto.ini."});
+}
 
 // Each view opens inside the screen's available area, answers Ctrl+1 and
 // Ctrl+2 as the main window does, and comes back where the user left it.
