@@ -284,10 +284,10 @@ bool GameViews::eventFilter(QObject* watched, QEvent* event) {
             if (!reopened_) QTimer::singleShot(0, this, &GameViews::Reopen);
             reopened_ = true;
         }
-        if (type == QEvent::Close || (type == QEvent::Hide && !event->spontaneous())) {
-            mainWindowGone_ = true;
-            if (writeTimer_.isActive()) WritePlaces();
-        }
+        // a place not yet written is written as the window closes; not as it
+        // is destroyed (hidden without a close), when nothing may be shown
+        if (type == QEvent::Close && writeTimer_.isActive()) WritePlaces();
+        if (type == QEvent::Close || (type == QEvent::Hide && !event->spontaneous())) mainWindowGone_ = true;
         return QObject::eventFilter(watched, event);
     }
     const std::optional<GameView> view = ViewOf(watched);

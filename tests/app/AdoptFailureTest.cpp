@@ -18,7 +18,8 @@ constexpr std::size_t kLarge = 4096;
 }  // namespace drevanto
 
 void* operator new(std::size_t size) {
-    if (size >= drevanto::kLarge && drevanto::gLargeAllocationsLeft != std::numeric_limits<std::size_t>::max()) {
+    if (size >= drevanto::kLarge &&
+        drevanto::gLargeAllocationsLeft != std::numeric_limits<std::size_t>::max()) {
         if (drevanto::gLargeAllocationsLeft == 0) throw std::bad_alloc();
         --drevanto::gLargeAllocationsLeft;
     }
@@ -27,6 +28,11 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+// The forms that do not throw take the same heap, since what they give is
+// freed by the plain delete (the toolkit's JSON reader, which reads the test
+// program's screens, makes them); they never fail on purpose.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace drevanto {
 namespace {
@@ -42,8 +48,8 @@ protected:
     };
     Shown WhatIsShown() {
         Shown shown{form->Snapshot(), BoxTexts(), form->Ledger().GridRowCount(), {}};
-        for (RoadImage* image :
-             {form->Controls().ImageMainRoad, form->Controls().ImageBigEyeRoad, form->Controls().ImageSmallRoad, form->Controls().ImageCockroachRoad})
+        for (RoadImage* image : {form->Controls().ImageMainRoad, form->Controls().ImageBigEyeRoad,
+                                 form->Controls().ImageSmallRoad, form->Controls().ImageCockroachRoad})
             shown.pictures.emplace_back(Corner(image), image->PictureSize());
         return shown;
     }
