@@ -18,8 +18,7 @@ constexpr std::size_t kLarge = 4096;
 }  // namespace drevanto
 
 void* operator new(std::size_t size) {
-    if (size >= drevanto::kLarge &&
-        drevanto::gLargeAllocationsLeft != std::numeric_limits<std::size_t>::max()) {
+    if (size >= drevanto::kLarge && drevanto::gLargeAllocationsLeft != std::numeric_limits<std::size_t>::max()) {
         if (drevanto::gLargeAllocationsLeft == 0) throw std::bad_alloc();
         --drevanto::gLargeAllocationsLeft;
     }
@@ -48,8 +47,8 @@ protected:
     };
     Shown WhatIsShown() {
         Shown shown{form->Snapshot(), BoxTexts(), form->Ledger().GridRowCount(), {}};
-        for (RoadImage* image : {form->Controls().ImageMainRoad, form->Controls().ImageBigEyeRoad,
-                                 form->Controls().ImageSmallRoad, form->Controls().ImageCockroachRoad})
+        for (RoadImage* image :
+             {form->Controls().ImageMainRoad, form->Controls().ImageBigEyeRoad, form->Controls().ImageSmallRoad, form->Controls().ImageCockroachRoad})
             shown.pictures.emplace_back(Corner(image), image->PictureSize());
         return shown;
     }
