@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QScreen>
 #include <QTableView>
+#include <exception>
 #include <memory>
 
 #include "BeadPlateWindow.h"
@@ -266,11 +267,23 @@ void GameViews::Keep(GameView view, bool open, int settleMs) {
     if (!writeTimer_.isActive() || writeTimer_.remainingTime() > settleMs) writeTimer_.start(settleMs);
 }
 
-// Written as the settings are: an error is shown, and the views stand as
-// they are.
+// A failure is shown as the settings' are, and the views stand as they are.
+// It is shown once: the places are tried again at every change, without a
+// word, until they can be written, and only a failure after that is shown
+// again (a view moved while the file cannot be written would otherwise
+// raise box after box, the window manager's own moves included).
 void GameViews::WritePlaces() {
     writeTimer_.stop();
-    guarded_([this] { WriteViewPlaces(window_.settingsPath, window_.settingsName, places_); });
+    std::exception_ptr failure;
+    try {
+        WriteViewPlaces(window_.settingsPath, window_.settingsName, places_);
+        writeFailed_ = false;
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    if (!failure || writeFailed_) return;
+    writeFailed_ = true;
+    guarded_([&] { std::rethrow_exception(failure); });
 }
 
 // A view shown, hidden, moved or resized is kept. A view hidden with the

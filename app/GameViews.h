@@ -149,6 +149,7 @@ private:
     QTimer writeTimer_;  // the places written once they have settled
     bool reopened_ = false;
     bool mainWindowGone_ = false;  // closed, as the program ends
+    bool writeFailed_ = false;     // the last write of the places failed, and was shown
     ShoeWindow* shoe_ = nullptr;
     std::array<QString, 3> stakes_;  // Banker, Player, Tie, as typed
     // The shoe window's counts, which the odds export finds again.

@@ -292,12 +292,26 @@ TEST_F(ViewWindowsTest, ViewsComeBackAfterACrashAndShowTheRecoveredGame) {
 }
 
 // A settings file that cannot be written: the view opens all the same, and
-// the error names the file as the other settings' errors do.
-TEST_F(ViewWindowsTest, UnwritablePlacesAreReportedAndTheViewOpensAllTheSame) {
+// the error names the file as the other settings' errors do, once, however
+// the views move after it; once the file can be written again, the places
+// are in it at the next change.
+TEST_F(ViewWindowsTest, UnwritablePlacesAreReportedOnceAndTheViewOpensAllTheSame) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Drevanto.ini")));  // a folder in its place
     QWidget* plate = Open("ActionBeadPlate", "BeadPlateWindow");
     EXPECT_TRUE(plate->isVisible());
     EXPECT_EQ(prompter.errors, QStringList{"Unable to write to .\\Drevanto.ini."});
+    plate->move(plate->pos() + QPoint(5, 5));
+    Open("ActionProfitCurve", "ProfitCurveWindow");
+    WrittenPlaces();
+    EXPECT_EQ(prompter.errors.size(), 1);
+
+    ASSERT_TRUE(QDir(folder.path()).rmdir(QStringLiteral("Drevanto.ini")));
+    plate->move(plate->pos() + QPoint(5, 5));
+    const ViewPlaces written = WrittenPlaces();
+    EXPECT_EQ(written[std::size_t(GameView::BeadPlate)],
+              (ViewPlace{true, QRect(plate->pos(), plate->size())}));
+    EXPECT_TRUE(written[std::size_t(GameView::ProfitCurve)].open);
+    EXPECT_EQ(prompter.errors.size(), 1);
 }
 
 // Each view opens inside the screen's available area, answers Ctrl+1 and
