@@ -114,7 +114,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The view's window, made when first asked for; nullptr for one not yet made.
+    // The view's window: made when first asked for, or (Window) nullptr for
+    // one not yet made.
     QWidget* Make(GameView view);
     QWidget* Window(GameView view) const;
     std::optional<GameView> ViewOf(const QObject* window) const;
