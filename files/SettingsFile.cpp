@@ -31,6 +31,35 @@ constexpr std::array<ColorEntry, 6> kColorEntries = {{
 const QString kShoeSection = QStringLiteral("Shoe");
 const QString kDecksKey = QStringLiteral("Decks");
 
+const QString kViewsSection = QStringLiteral("Views");
+const QString kOpenSuffix = QStringLiteral("Open");
+// The views' keys, in the order of GameView.
+constexpr std::array<const char16_t*, 3> kViewKeys = {u"BeadPlate", u"ProfitCurve", u"Shoe"};
+constexpr int kLargestViewSide = 100000;
+constexpr int kFarthestViewCorner = 1000000;
+
+std::optional<QRect> PlaceFromText(const QString& text) {
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 4) return std::nullopt;
+    std::array<int, 4> numbers{};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        bool ok = false;
+        numbers[i] = parts[qsizetype(i)].trimmed().toInt(&ok);
+        if (!ok) return std::nullopt;
+    }
+    const auto [x, y, width, height] = numbers;
+    const auto near = [](int corner) {
+        return corner >= -kFarthestViewCorner && corner <= kFarthestViewCorner;
+    };
+    const auto side = [](int length) { return length >= 1 && length <= kLargestViewSide; };
+    if (!near(x) || !near(y) || !side(width) || !side(height)) return std::nullopt;
+    return QRect(x, y, width, height);
+}
+
+QString PlaceText(const QRect& place) {
+    return QStringLiteral("%1,%2,%3,%4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+}
+
 const QString kBetBankerSection = QStringLiteral("BetBanker");
 const QString kBetPlayerSection = QStringLiteral("BetPlayer");
 const QString kBetTieSection = QStringLiteral("BetTie");
@@ -130,6 +159,35 @@ void WriteDragonTail(const QString& path, const QString& displayName, bool on) {
     ProfileFile file(path, displayName);
     if (file.IsUnreadable()) throw TextError(QStringLiteral("Unable to write to ") + displayName);
     file.WriteValue(kBoardSection, kDragonTailKey, on ? QStringLiteral("1") : QStringLiteral("0"));
+
+ViewPlaces ReadViewPlaces(const ProfileFile& file) {
+    ViewPlaces places;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const QString key = QString::fromUtf16(kViewKeys[i]);
+        places[i].open = file.ReadValue(kViewsSection, key + kOpenSuffix) == QStringLiteral("1");
+        places[i].place = PlaceFromText(file.ReadValue(kViewsSection, key));
+    }
+    return places;
+}
+
+ViewPlaces ReadViewPlaces(const QString& path) {
+    const ProfileFile file(path);
+    return ReadViewPlaces(file);
+}
+
+void WriteViewPlaces(ProfileFile& file, const ViewPlaces& places) {
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const QString key = QString::fromUtf16(kViewKeys[i]);
+        if (places[i].place) file.WriteValue(kViewsSection, key, PlaceText(*places[i].place));
+        file.WriteValue(kViewsSection, key + kOpenSuffix,
+                        places[i].open ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+}
+
+void WriteViewPlaces(const QString& path, const QString& displayName, const ViewPlaces& places) {
+    ProfileFile file(path, displayName);
+    if (file.IsUnreadable()) throw TextError(QStringLiteral("Unable to write to ") + displayName);
+    WriteViewPlaces(file, places);
     file.Flush();
 }
 
