@@ -159,6 +159,8 @@ void WriteDragonTail(const QString& path, const QString& displayName, bool on) {
     ProfileFile file(path, displayName);
     if (file.IsUnreadable()) throw TextError(QStringLiteral("Unable to write to ") + displayName);
     file.WriteValue(kBoardSection, kDragonTailKey, on ? QStringLiteral("1") : QStringLiteral("0"));
+    file.Flush();
+}
 
 ViewPlaces ReadViewPlaces(const ProfileFile& file) {
     ViewPlaces places;
