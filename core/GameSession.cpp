@@ -68,8 +68,8 @@ RunningTotals GameSession::TotalsBeforeNextHand() const {
     return record_.Rows.Totals(HandCount() - 1);
 }
 
-void GameSession::RecordHand(char result, const Stakes& stakes, QChar decimalSeparator,
-                             const HandAsDealt& dealt) {
+GameChange GameSession::RecordHand(char result, const Stakes& stakes, QChar decimalSeparator,
+                                   const HandAsDealt& dealt) {
     // Everything that can fail comes first: the hand itself, the totals of
     // the row before, the sums, and room for the new hand in every sequence.
     if (!IsOutcomeCode(result)) throw std::invalid_argument("Unknown outcome");
@@ -122,6 +122,7 @@ void GameSession::RecordHand(char result, const Stakes& stakes, QChar decimalSep
         record_.Cards.push_back(HandCards::Of(hand, dealt.cards));
         record_.CurrentShoe = *shoeAfter;
     }
+    return change::HandRecorded{result, stakes, decimalSeparator, HandAsDealt{marks, dealt.cards}};
 }
 
 void GameSession::DropLastHand() {
@@ -152,13 +153,14 @@ void GameSession::DropLastHand() {
     if (gave.cockroach) derived_.cockroach.pop_back();
 }
 
-void GameSession::StepBack() {
-    if (!CanStepBack()) return;
+GameChange GameSession::StepBack() {
+    if (!CanStepBack()) return change::Unchanged{};
     ++backCount_;
     DropLastHand();
+    return change::SteppedBack{};
 }
 
-void GameSession::ClearCarrying(int row) {
+GameChange GameSession::ClearCarrying(int row) {
     if (!Empty()) {
         const RunningTotals carried = record_.Rows.Totals(row);
         record_.OpenProfit = carried.profit;
@@ -174,21 +176,24 @@ void GameSession::ClearCarrying(int row) {
     record_.Cards.clear();
     CalculateDerivedRoads(record_.MainRoad, derived_);
     counts_ = OutcomeCounts{};
+    return change::Cleared{row};
 }
 
-void GameSession::TryHand(char result, const Stakes& stakes, QChar decimalSeparator,
-                          const HandAsDealt& dealt) {
-    RecordHand(result, stakes, decimalSeparator, dealt);
+GameChange GameSession::TryHand(char result, const Stakes& stakes, QChar decimalSeparator,
+                                const HandAsDealt& dealt) {
+    GameChange hand = RecordHand(result, stakes, decimalSeparator, dealt);
     trial_ = true;
+    return change::TrialTried{*hand.If<change::HandRecorded>()};
 }
 
-void GameSession::FinishTrial() {
-    if (!trial_) return;
+GameChange GameSession::FinishTrial() {
+    if (!trial_) return change::Unchanged{};
     DropLastHand();
     trial_ = false;
+    return change::TrialEnded{};
 }
 
-void GameSession::NewShoe(int decks) {
+GameChange GameSession::NewShoe(int decks) {
     if (trial_) throw TextError(QStringLiteral("試算時不能換新牌靴"));
     Shoe fresh(decks);
     // before the record's first hand the new shoe is simply the first one, as
@@ -199,26 +204,28 @@ void GameSession::NewShoe(int decks) {
         record_.ShoeStarts.push_back(HandCount());
     record_.CurrentShoe = fresh;
     record_.Burned.clear();
+    return change::ShoeStarted{decks};
 }
 
-bool GameSession::ChangeDecks(int decks) {
+GameChange GameSession::ChangeDecks(int decks) {
     const Shoe& shoe = record_.CurrentShoe;
-    if (shoe != Shoe(shoe.Decks())) return false;
+    if (shoe != Shoe(shoe.Decks())) return change::Unchanged{};
     record_.CurrentShoe = Shoe(decks);
-    return true;
+    return change::DecksChanged{decks};
 }
 
-void GameSession::Burn(Rank card) {
+GameChange GameSession::Burn(Rank card) {
     Shoe after = TakenFrom(record_.CurrentShoe, {card});
     record_.Burned.push_back(card);
     record_.CurrentShoe = after;
+    return change::CardBurned{card};
 }
 
-bool GameSession::ReturnBurned() {
-    if (record_.Burned.empty()) return false;
+GameChange GameSession::ReturnBurned() {
+    if (record_.Burned.empty()) return change::Unchanged{};
     record_.CurrentShoe.Return(record_.Burned.back());
     record_.Burned.pop_back();
-    return true;
+    return change::BurnedReturned{};
 }
 
 void GameSession::CheckHand(char result, const HandAsDealt& dealt) const {
@@ -244,6 +251,46 @@ void GameSession::Adopt(Prepared&& prepared) noexcept {
     std::swap(derived_, prepared.derived);
     std::swap(counts_, prepared.counts);
     if (prepared.backCount) backCount_ = *prepared.backCount;
+}
+
+GameChange GameSession::Replace(Prepared&& prepared, change::RecordReplaced::By by) noexcept {
+    Adopt(std::move(prepared));
+    return change::RecordReplaced{by, nullptr};
+}
+
+namespace {
+
+template <typename... Cases>
+struct Overloaded : Cases... {
+    using Cases::operator()...;
+};
+template <typename... Cases>
+Overloaded(Cases...) -> Overloaded<Cases...>;
+
+}  // namespace
+
+GameChange GameSession::Apply(const GameChange& change) {
+    using namespace change;
+    return std::visit(
+        Overloaded{
+            [](const Unchanged&) -> GameChange { return Unchanged{}; },
+            [this](const HandRecorded& h) { return RecordHand(h.result, h.stakes, h.separator, h.dealt); },
+            [this](const SteppedBack&) { return StepBack(); },
+            [this](const TrialTried& t) {
+                return TryHand(t.hand.result, t.hand.stakes, t.hand.separator, t.hand.dealt);
+            },
+            [this](const TrialEnded&) { return FinishTrial(); },
+            [this](const ShoeStarted& s) { return NewShoe(s.decks); },
+            [this](const CardBurned& c) { return Burn(c.card); },
+            [this](const BurnedReturned&) { return ReturnBurned(); },
+            [this](const DecksChanged& d) { return ChangeDecks(d.decks); },
+            [this](const Cleared& c) { return ClearCarrying(c.row); },
+            [this](const RecordReplaced& r) -> GameChange {
+                if (!r.game) return Unchanged{};  // already in place
+                return Replace(std::move(*r.game), r.by);
+            },
+        },
+        change.Of());
 }
 
 }  // namespace drevanto

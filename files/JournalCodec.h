@@ -12,7 +12,10 @@
 
 namespace drevanto {
 
-// The recovery journal's file, entry by entry.
+// The recovery journal's file, entry by entry. Each entry keeps one change
+// of the game (GameChange.h), and replaying it applies that change again;
+// the kinds of entry are the rows of one table (kKinds in JournalCodec.cpp),
+// each with its kind byte, its lengths, how it is written, read and applied.
 //
 // The file: the four bytes "DRJ1", then entries, each
 //   length (4 bytes, little-endian: the bytes of kind and payload)
@@ -69,15 +72,17 @@ std::optional<RecoveredGame> ReadJournal(QIODevice& file);
 // bytes before.
 std::uint32_t Crc32Add(std::uint32_t before, QByteArrayView bytes);
 
-// One whole entry, and the payloads of the entries that are not snapshots.
+// How the journal keeps a change of the game: as an entry of its own, as a
+// snapshot of the game after it (a clear, a recovery), or not at all (a
+// change that changed nothing, the end of a trial hand, a record opened:
+// that one is in its file).
+enum class Keeping { Not, AsEntry, AsSnapshot };
+Keeping KeepingOf(const GameChange& change);
+// The whole entry of a change kept as an entry of its own.
+QByteArray EntryOf(const GameChange& change);
+
+// One whole entry of a kind and payload.
 QByteArray JournalEntry(char kind, QByteArrayView payload);
-QByteArray HandPayload(char result, const Stakes& stakes, QChar decimalSeparator);
-// A dealt hand's payload: the hand's, its marks and its cards.
-QByteArray DealtHandPayload(char result, const Stakes& stakes, QChar decimalSeparator, HandMarks marks,
-                            const std::vector<Rank>& cards);
-// The payload of a shoe entry that holds one number (decks, or a rank's
-// place in the order of ranks).
-QByteArray ShoePayload(int value);
 // A snapshot entry's kind and payload up to the record's bytes.
 QByteArray SnapshotStart(int backCount);
 
