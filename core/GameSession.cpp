@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "AskRoad.h"
-#include "DealtHand.h"
+#include "CardsCheck.h"
 #include "ErrorText.h"
 #include "Outcome.h"
 #include "Settlement.h"
@@ -13,32 +13,28 @@ namespace drevanto {
 
 namespace {
 
-// The marks of a whole hand of cards.
-HandMarks MarksOf(const DealtHand& dealt) {
-    return static_cast<HandMarks>((dealt.BankerPair() ? kBankerPair : 0) |
-                                  (dealt.PlayerPair() ? kPlayerPair : 0) | (dealt.Natural() ? kNatural : 0));
-}
-
-// The shoe after the hand's cards are taken from it, or a TextError naming
-// the first card it no longer holds.
-Shoe TakenFrom(Shoe shoe, const std::vector<Rank>& cards) {
-    for (const Rank card : cards)
-        if (!shoe.Take(card)) throw TextError(NoCardLeftText(card));
-    return shoe;
-}
-
-// The cards dealt by the drawing rules, refused unless they make a whole
-// hand with the recorded outcome.
-DealtHand CheckedHand(char result, const std::vector<Rank>& cards) {
-    DealtHand dealt;
-    for (const Rank card : cards)
-        if (dealt.Deal(card) != DealtHand::Refusal::None)
+// The shoe after a hand's cards are taken from it, and the marks they
+// decide; a TextError says why cards are refused.
+struct TakenCards {
+    Shoe shoe;
+    HandMarks marks;
+};
+TakenCards TakenFrom(Shoe shoe, char result, const std::vector<Rank>& cards) {
+    const CardsCheck check = CheckCards(result, cards, shoe);
+    switch (check.fault) {
+        case CardsCheck::Fault::None:
+            break;
+        case CardsCheck::Fault::BeyondTheRules:
             throw TextError(QStringLiteral("這手牌多了補牌規則不發的牌"));
-    if (!dealt.IsComplete()) throw TextError(QStringLiteral("這手牌還沒有按補牌規則發完"));
-    if (dealt.Outcome() != result)
-        throw TextError(QStringLiteral("這手牌的結果是%1，不能記為%2")
-                            .arg(OutcomeLabel(dealt.Outcome()), OutcomeLabel(result)));
-    return dealt;
+        case CardsCheck::Fault::Unfinished:
+            throw TextError(QStringLiteral("這手牌還沒有按補牌規則發完"));
+        case CardsCheck::Fault::OtherOutcome:
+            throw TextError(QStringLiteral("這手牌的結果是%1，不能記為%2")
+                                .arg(OutcomeLabel(check.outcome), OutcomeLabel(result)));
+        case CardsCheck::Fault::NotInShoe:
+            throw TextError(NoCardLeftText(check.missing));
+    }
+    return TakenCards{shoe, check.marks};
 }
 
 template <typename Container>
@@ -91,8 +87,9 @@ GameChange GameSession::RecordHand(char result, const Stakes& stakes, QChar deci
     std::optional<Shoe> shoeAfter;
     const int hand = HandCount();
     if (!dealt.cards.empty()) {
-        marks = MarksOf(CheckedHand(result, dealt.cards));
-        shoeAfter = TakenFrom(record_.CurrentShoe, dealt.cards);
+        const TakenCards taken = TakenFrom(record_.CurrentShoe, result, dealt.cards);
+        marks = taken.marks;
+        shoeAfter = taken.shoe;
         RoomForOne(record_.Cards);
     }
     RoomForOne(record_.MainRoad);
@@ -215,7 +212,8 @@ GameChange GameSession::ChangeDecks(int decks) {
 }
 
 GameChange GameSession::Burn(Rank card) {
-    Shoe after = TakenFrom(record_.CurrentShoe, {card});
+    Shoe after = record_.CurrentShoe;
+    if (!after.Take(card)) throw TextError(NoCardLeftText(card));
     record_.Burned.push_back(card);
     record_.CurrentShoe = after;
     return change::CardBurned{card};
@@ -230,8 +228,7 @@ GameChange GameSession::ReturnBurned() {
 
 void GameSession::CheckHand(char result, const HandAsDealt& dealt) const {
     if (dealt.cards.empty()) return;
-    CheckedHand(result, dealt.cards);
-    TakenFrom(record_.CurrentShoe, dealt.cards);
+    TakenFrom(record_.CurrentShoe, result, dealt.cards);
 }
 
 GameSession::Prepared GameSession::Prepare(GameRecord record) {
