@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Int128.h"
 #include "Money.h"
 #include "ShoeOdds.h"
 
@@ -18,11 +19,11 @@ namespace drevanto {
 //   times the outcome's count, over the total: an exact fraction, in lowest
 //   terms with a positive denominator, turned into a double only for
 //   display. Stakes up to kMostStake on each box and counts below 2^53 keep
-//   every sum far inside 128 bits.
+//   every sum far inside 128 bits (Int128).
 // - With too few cards for a hand there is nothing to expect: no value.
 struct ExactFraction {
-    __int128 numerator = 0;
-    __int128 denominator = 1;
+    Int128 numerator = 0;
+    Int128 denominator = 1;
 
     double Value() const {
         return static_cast<double>(static_cast<long double>(numerator) /
