@@ -18,8 +18,9 @@ CardsCheck CheckCards(char result, std::span<const Rank> cards, Shoe& shoe) {
         return check;
     }
     check.outcome = dealt.Outcome();
-    check.marks = static_cast<HandMarks>((dealt.BankerPair() ? kBankerPair : 0) |
-                                         (dealt.PlayerPair() ? kPlayerPair : 0) | (dealt.Natural() ? kNatural : 0));
+    check.marks =
+        static_cast<HandMarks>((dealt.BankerPair() ? kBankerPair : 0) |
+                               (dealt.PlayerPair() ? kPlayerPair : 0) | (dealt.Natural() ? kNatural : 0));
     if (check.outcome != result) {
         check.fault = CardsCheck::Fault::OtherOutcome;
         return check;

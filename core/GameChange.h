@@ -80,9 +80,10 @@ struct RecordReplaced {
 
 class GameChange {
 public:
-    using What = std::variant<change::Unchanged, change::HandRecorded, change::SteppedBack, change::TrialTried,
-                              change::TrialEnded, change::ShoeStarted, change::CardBurned, change::BurnedReturned,
-                              change::DecksChanged, change::Cleared, change::RecordReplaced>;
+    using What =
+        std::variant<change::Unchanged, change::HandRecorded, change::SteppedBack, change::TrialTried,
+                     change::TrialEnded, change::ShoeStarted, change::CardBurned, change::BurnedReturned,
+                     change::DecksChanged, change::Cleared, change::RecordReplaced>;
 
     GameChange() = default;
     template <typename Change>

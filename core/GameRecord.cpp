@@ -59,7 +59,9 @@ int KeepAgreeingDealing(GameRecord& record, bool leftKnown) {
     for (int rank = 0; leftKnown && rank < kRankCount && !overfull.back(); ++rank)
         for (int i = 0; i < record.CurrentShoe.LeftByRank()[rank] && !overfull.back(); ++i)
             overfull.back() = !room.back().Take(RankAt(rank));
-    const auto shoeOf = [&record](int hand) { return static_cast<std::size_t>(record.ShoeOf(hand) - record.FirstShoe); };
+    const auto shoeOf = [&record](int hand) {
+        return static_cast<std::size_t>(record.ShoeOf(hand) - record.FirstShoe);
+    };
 
     std::vector<HandCards> agreeing;
     int previous = -1;

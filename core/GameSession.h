@@ -58,7 +58,8 @@ public:
     // shoe must hold them; otherwise a TextError says why (naming the cards'
     // outcome where it differs) and the game is unchanged. A hand without
     // cards keeps the marks it was given and leaves the shoe as it is.
-    GameChange RecordHand(char result, const Stakes& stakes, QChar decimalSeparator, const HandAsDealt& dealt = {});
+    GameChange RecordHand(char result, const Stakes& stakes, QChar decimalSeparator,
+                          const HandAsDealt& dealt = {});
     // The check of the hand's cards RecordHand makes, made alone: throws its
     // TextError, changes nothing.
     void CheckHand(char result, const HandAsDealt& dealt) const;
@@ -97,7 +98,8 @@ public:
     // A trial hand is recorded like a real one, its cards taken from the
     // shoe, and then stands until FinishTrial takes it away again and puts
     // its cards back (Unchanged when no trial hand stands).
-    GameChange TryHand(char result, const Stakes& stakes, QChar decimalSeparator, const HandAsDealt& dealt = {});
+    GameChange TryHand(char result, const Stakes& stakes, QChar decimalSeparator,
+                       const HandAsDealt& dealt = {});
     GameChange FinishTrial();
 
     // The record as a value, and a whole record put in its place: Prepare

@@ -74,7 +74,8 @@ Int128 Int128::Divide(Int128 dividend, Int128 divisor, Int128* rest) {
         Int128 left = FromBits(n.high, n.low);
         const int shift = std::countl_zero(d.high) - (n.high == 0 ? 64 : std::countl_zero(n.high));
         for (int bit = shift; bit >= 0; --bit) {
-            const Int128 step = FromBits((d.high << bit) | (bit == 0 ? 0 : d.low >> (64 - bit)), d.low << bit);
+            const Int128 step =
+                FromBits((d.high << bit) | (bit == 0 ? 0 : d.low >> (64 - bit)), d.low << bit);
             const bool below = left.HighBits() != step.HighBits() ? left.HighBits() < step.HighBits()
                                                                   : left.LowBits() < step.LowBits();
             if (!below) {

@@ -19,12 +19,14 @@ constexpr WideProduct MultiplyWide(std::uint64_t a, std::uint64_t b) {
     const std::uint64_t lowHigh = aLow * bHigh;
     const std::uint64_t highHigh = aHigh * bHigh;
     const std::uint64_t middle = (lowLow >> 32) + (highLow & 0xFFFFFFFFu) + (lowHigh & 0xFFFFFFFFu);
-    return {highHigh + (highLow >> 32) + (lowHigh >> 32) + (middle >> 32), (middle << 32) | (lowLow & 0xFFFFFFFFu)};
+    return {highHigh + (highLow >> 32) + (lowHigh >> 32) + (middle >> 32),
+            (middle << 32) | (lowLow & 0xFFFFFFFFu)};
 }
 
 // The 128-bit number high:low divided by divisor, when the quotient fits in
 // 64 bits (high < divisor): the quotient, and the remainder in *rest.
-std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor, std::uint64_t* rest = nullptr);
+std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                         std::uint64_t* rest = nullptr);
 
 // a times b over divisor, rounded down, exactly: for quotients that fit in
 // 64 bits (a times b below divisor times 2^64).
@@ -86,7 +88,8 @@ public:
 
     friend constexpr bool operator==(Int128 a, Int128 b) = default;
     friend constexpr std::strong_ordering operator<=>(Int128 a, Int128 b) {
-        if (a.high_ != b.high_) return static_cast<std::int64_t>(a.high_) <=> static_cast<std::int64_t>(b.high_);
+        if (a.high_ != b.high_)
+            return static_cast<std::int64_t>(a.high_) <=> static_cast<std::int64_t>(b.high_);
         return a.low_ <=> b.low_;
     }
 

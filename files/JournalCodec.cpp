@@ -99,7 +99,8 @@ bool KeepsDealtHand(const GameChange& change) {
 // A clear and a recovery are kept as the game after them.
 bool KeepsReplacedGame(const GameChange& change) {
     const auto* replaced = change.If<change::RecordReplaced>();
-    return Keeps<change::Cleared>(change) || (replaced && replaced->by == change::RecordReplaced::By::Recovery);
+    return Keeps<change::Cleared>(change) ||
+           (replaced && replaced->by == change::RecordReplaced::By::Recovery);
 }
 
 void WriteNothing(const GameChange&, QByteArray&) {}
@@ -117,7 +118,9 @@ void WriteHandOf(const change::HandRecorded& hand, QByteArray& out) {
     PutU16(out, hand.separator.unicode());
 }
 
-void WriteHand(const GameChange& change, QByteArray& out) { WriteHandOf(*change.If<change::HandRecorded>(), out); }
+void WriteHand(const GameChange& change, QByteArray& out) {
+    WriteHandOf(*change.If<change::HandRecorded>(), out);
+}
 
 void WriteDealtHand(const GameChange& change, QByteArray& out) {
     const change::HandRecorded& hand = *change.If<change::HandRecorded>();
@@ -151,7 +154,8 @@ std::optional<GameChange> ReadDealtHand(Payload& in) {
     std::optional<change::HandRecorded> hand = ReadHandOf(in);
     std::uint8_t marks = 0;
     std::uint8_t count = 0;
-    if (!hand || !in.Read(marks) || !in.Read(count) || (marks & ~kAllMarks) != 0 || count > DealtHand::kMostCards)
+    if (!hand || !in.Read(marks) || !in.Read(count) || (marks & ~kAllMarks) != 0 ||
+        count > DealtHand::kMostCards)
         return std::nullopt;
     hand->dealt.marks = marks;
     for (int i = 0; i < count; ++i) {
@@ -230,10 +234,10 @@ struct EntryKind {
     char kind;
     std::uint32_t fewest;  // the bytes of kind and payload an entry of the kind holds
     std::uint32_t most;
-    bool (*keeps)(const GameChange&);  // the changes it keeps
+    bool (*keeps)(const GameChange&);                       // the changes it keeps
     void (*write)(const GameChange&, QByteArray& payload);  // none: the journal streams it
-    std::optional<GameChange> (*read)(Payload&);  // nothing when the payload is not of the form
-    bool (*apply)(GameSession&, const GameChange&);  // false when the game refuses
+    std::optional<GameChange> (*read)(Payload&);            // nothing when the payload is not of the form
+    bool (*apply)(GameSession&, const GameChange&);         // false when the game refuses
 };
 
 // The fixed lengths: a hand's outcome, stakes and separator; a dealt hand
@@ -274,7 +278,8 @@ const EntryKind* KindKeeping(const GameChange& change) {
 // Applies one entry to the game; false (or an exception) when it is not a
 // well-formed entry the game takes.
 bool Apply(const EntryKind& row, QByteArrayView payload, GameSession& game, bool first) {
-    if (first != (row.kind == kSnapshotKind)) return false;  // a journal begins with a snapshot, and only there
+    if (first != (row.kind == kSnapshotKind))
+        return false;  // a journal begins with a snapshot, and only there
     Payload in(payload);
     const std::optional<GameChange> change = row.read(in);
     return change && in.AtEnd() && row.apply(game, *change);

@@ -8,7 +8,8 @@ namespace drevanto {
 namespace {
 
 using Fault = CardsCheck::Fault;
-constexpr Rank A = Rank::Ace, R2 = Rank::Two, R5 = Rank::Five, R6 = Rank::Six, R9 = Rank::Nine, K = Rank::King;
+constexpr Rank A = Rank::Ace, R2 = Rank::Two, R5 = Rank::Five, R6 = Rank::Six, R9 = Rank::Nine,
+               K = Rank::King;
 
 struct CheckCase {
     const char* name;
@@ -53,7 +54,15 @@ const CheckCase kCases[] = {
     {"ACardAfterANatural", 'P', {K, K, R9, K, A}, 8, {}, Fault::BeyondTheRules, 0, 0, A},
     {"AHandNotDealtOut", 'P', {R9, R2, R9}, 8, {}, Fault::Unfinished, 0, 0, A},
     {"AnotherOutcome", 'B', {R5, R6, R2, A}, 8, {}, Fault::OtherOutcome, 'T', 0, A},
-    {"AKingTheShoeNoLongerHolds", 'P', {K, K, R9, K}, 1, {K, K}, Fault::NotInShoe, 'P', kBankerPair | kNatural, K},
+    {"AKingTheShoeNoLongerHolds",
+     'P',
+     {K, K, R9, K},
+     1,
+     {K, K},
+     Fault::NotInShoe,
+     'P',
+     kBankerPair | kNatural,
+     K},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hands, CardsCheckTest, testing::ValuesIn(kCases),

@@ -19,17 +19,27 @@ TEST(GameChangeTest, EveryChangeAppliedAgainMakesTheSameGame) {
         [](G& g) { return g.ChangeDecks(6); },
         [](G& g) { return g.Burn(Rank::Five); },
         [](G& g) { return g.ReturnBurned(); },
-        [](G& g) { return g.RecordHand('B', {100 * kUnit, 0, 0}, u'.'); },
-        [](G& g) { return g.RecordHand('P', {0, 50 * kUnit, 0}, u',', {kPlayerPair, {}}); },
+        [](G& g) {
+            return g.RecordHand('B', {100 * kUnit, 0, 0}, u'.');
+        },
+        [](G& g) {
+            return g.RecordHand('P', {0, 50 * kUnit, 0}, u',', {kPlayerPair, {}});
+        },
         [](G& g) {
             return g.RecordHand('B', {1, 2, 3}, u'.', {0, {Rank::Eight, Rank::Nine, Rank::King, Rank::King}});
         },
         [](G& g) { return g.StepBack(); },
         [](G& g) { return g.StepBack(); },
-        [](G& g) { return g.TryHand('P', {0, 5 * kUnit, 0}, u'.', {0, {Rank::Nine, Rank::Ace, Rank::King, Rank::King}}); },
+        [](G& g) {
+            return g.TryHand('P', {0, 5 * kUnit, 0}, u'.',
+                             {0, {Rank::Nine, Rank::Ace, Rank::King, Rank::King}});
+        },
         [](G& g) { return g.FinishTrial(); },
         [](G& g) { return g.NewShoe(2); },
-        [](G& g) { return g.RecordHand('T', {0, 0, 10 * kUnit}, u'.', {0, {Rank::Two, Rank::Two, Rank::Five, Rank::Five}}); },
+        [](G& g) {
+            return g.RecordHand('T', {0, 0, 10 * kUnit}, u'.',
+                                {0, {Rank::Two, Rank::Two, Rank::Five, Rank::Five}});
+        },
         [](G& g) { return g.ClearCarrying(0); },
         [](G& g) { return g.RecordHand('P', {}, u'.'); },
     };

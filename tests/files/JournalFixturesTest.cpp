@@ -55,7 +55,8 @@ QByteArray AsRecordFile(const GameRecord& record) {
 std::string KindsOf(const QByteArray& bytes) {
     std::string kinds;
     for (qsizetype pos = kJournalMagicLength; pos + 9 <= bytes.size();) {
-        const auto length = std::uint32_t(std::uint8_t(bytes[pos])) | std::uint32_t(std::uint8_t(bytes[pos + 1])) << 8 |
+        const auto length = std::uint32_t(std::uint8_t(bytes[pos])) |
+                            std::uint32_t(std::uint8_t(bytes[pos + 1])) << 8 |
                             std::uint32_t(std::uint8_t(bytes[pos + 2])) << 16 |
                             std::uint32_t(std::uint8_t(bytes[pos + 3])) << 24;
         kinds.push_back(bytes[pos + 8]);
@@ -145,7 +146,8 @@ TEST(JournalFixturesTest, TheSameChangesWriteTheSameBytes) {
         Rewrite cut;
         G& game = cut.Game();
         game.NewShoe(4);
-        game.RecordHand('B', {100 * kUnit, 0, 0}, u'.', {0, {Rank::Eight, Rank::Nine, Rank::King, Rank::King}});
+        game.RecordHand('B', {100 * kUnit, 0, 0}, u'.',
+                        {0, {Rank::Eight, Rank::Nine, Rank::King, Rank::King}});
         game.Burn(Rank::Queen);
         game.RecordHand('B', {1, 0, 0}, u',', {kNatural, {}});
         game.StepBack();
