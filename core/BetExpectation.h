@@ -17,18 +17,14 @@ namespace drevanto {
 // - A pair bet pays 11 to 1 on its pair and loses otherwise.
 // - An expectation is the sum over outcomes of what the stakes win or lose
 //   times the outcome's count, over the total: an exact fraction, in lowest
-//   terms with a positive denominator, turned into a double only for
-//   display. Stakes up to kMostStake on each box and counts below 2^53 keep
-//   every sum far inside 128 bits (Int128).
+//   terms with a positive denominator, shown to four decimals (SignedText).
+//   Stakes up to kMostStake on each box and counts below 2^53 keep every sum
+//   far inside 128 bits (Int128).
 // - With too few cards for a hand there is nothing to expect: no value.
 struct ExactFraction {
     Int128 numerator = 0;
     Int128 denominator = 1;
 
-    double Value() const {
-        return static_cast<double>(static_cast<long double>(numerator) /
-                                   static_cast<long double>(denominator));
-    }
     bool operator==(const ExactFraction&) const = default;
 };
 

@@ -4,6 +4,28 @@
 
 namespace drevanto {
 
+namespace {
+
+// The product of two unsigned 64-bit numbers, all 128 bits of it.
+struct WideProduct {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+};
+WideProduct MultiplyWide(std::uint64_t a, std::uint64_t b) {
+    // four products of 32-bit halves, their carries added in
+    const std::uint64_t aLow = a & 0xFFFFFFFFu, aHigh = a >> 32;
+    const std::uint64_t bLow = b & 0xFFFFFFFFu, bHigh = b >> 32;
+    const std::uint64_t lowLow = aLow * bLow;
+    const std::uint64_t highLow = aHigh * bLow;
+    const std::uint64_t lowHigh = aLow * bHigh;
+    const std::uint64_t highHigh = aHigh * bHigh;
+    const std::uint64_t middle = (lowLow >> 32) + (highLow & 0xFFFFFFFFu) + (lowHigh & 0xFFFFFFFFu);
+    return {highHigh + (highLow >> 32) + (lowHigh >> 32) + (middle >> 32),
+            (middle << 32) | (lowLow & 0xFFFFFFFFu)};
+}
+
+// The 128-bit number high:low divided by divisor, when the quotient fits in
+// 64 bits (high < divisor): the quotient, and the remainder in *rest.
 // Long division in 32-bit digits (Knuth's algorithm D for a dividend of four
 // digits and a divisor of two): the divisor is shifted until its top bit is
 // set, so that each estimated digit of the quotient is at most two too
@@ -41,8 +63,6 @@ std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t di
     return (quotientHigh << 32) | quotientLow;
 }
 
-namespace {
-
 struct Magnitude {
     std::uint64_t high;
     std::uint64_t low;
@@ -54,6 +74,24 @@ Magnitude MagnitudeOf(Int128 value) {
 }
 
 }  // namespace
+
+std::uint64_t MulDivDown(std::uint64_t a, std::uint64_t b, std::uint64_t divisor) {
+    const WideProduct product = MultiplyWide(a, b);
+    return DivideWide(product.high, product.low, divisor, nullptr);
+}
+
+Int128 operator*(Int128 a, Int128 b) {
+    const WideProduct low = MultiplyWide(a.low_, b.low_);
+    return Int128::FromBits(low.high + a.high_ * b.low_ + a.low_ * b.high_, low.low);
+}
+
+Int128 operator/(Int128 a, Int128 b) { return Int128::Divide(a, b, nullptr); }
+
+Int128 operator%(Int128 a, Int128 b) {
+    Int128 rest;
+    Int128::Divide(a, b, &rest);
+    return rest;
+}
 
 Int128 Int128::Divide(Int128 dividend, Int128 divisor, Int128* rest) {
     const Magnitude n = MagnitudeOf(dividend);

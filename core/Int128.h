@@ -5,35 +5,9 @@
 
 namespace drevanto {
 
-// The product of two unsigned 64-bit numbers, all 128 bits of it.
-struct WideProduct {
-    std::uint64_t high = 0;
-    std::uint64_t low = 0;
-};
-constexpr WideProduct MultiplyWide(std::uint64_t a, std::uint64_t b) {
-    // four products of 32-bit halves, their carries added in
-    const std::uint64_t aLow = a & 0xFFFFFFFFu, aHigh = a >> 32;
-    const std::uint64_t bLow = b & 0xFFFFFFFFu, bHigh = b >> 32;
-    const std::uint64_t lowLow = aLow * bLow;
-    const std::uint64_t highLow = aHigh * bLow;
-    const std::uint64_t lowHigh = aLow * bHigh;
-    const std::uint64_t highHigh = aHigh * bHigh;
-    const std::uint64_t middle = (lowLow >> 32) + (highLow & 0xFFFFFFFFu) + (lowHigh & 0xFFFFFFFFu);
-    return {highHigh + (highLow >> 32) + (lowHigh >> 32) + (middle >> 32),
-            (middle << 32) | (lowLow & 0xFFFFFFFFu)};
-}
-
-// The 128-bit number high:low divided by divisor, when the quotient fits in
-// 64 bits (high < divisor): the quotient, and the remainder in *rest.
-std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
-                         std::uint64_t* rest = nullptr);
-
 // a times b over divisor, rounded down, exactly: for quotients that fit in
 // 64 bits (a times b below divisor times 2^64).
-inline std::uint64_t MulDivDown(std::uint64_t a, std::uint64_t b, std::uint64_t divisor) {
-    const WideProduct product = MultiplyWide(a, b);
-    return DivideWide(product.high, product.low, divisor);
-}
+std::uint64_t MulDivDown(std::uint64_t a, std::uint64_t b, std::uint64_t divisor);
 
 // A signed 128-bit integer, two's complement, for exact sums of counts
 // times stakes that outgrow 64 bits. Overflow wraps, as it would in the
@@ -71,19 +45,13 @@ public:
         return FromBits(a.high_ - b.high_ - (a.low_ < b.low_ ? 1 : 0), a.low_ - b.low_);
     }
     constexpr Int128 operator-() const { return Int128() - *this; }
-    friend constexpr Int128 operator*(Int128 a, Int128 b) {
-        const WideProduct low = MultiplyWide(a.low_, b.low_);
-        return FromBits(low.high + a.high_ * b.low_ + a.low_ * b.high_, low.low);
-    }
-    friend Int128 operator/(Int128 a, Int128 b) { return Divide(a, b, nullptr); }
-    friend Int128 operator%(Int128 a, Int128 b) {
-        Int128 rest;
-        Divide(a, b, &rest);
-        return rest;
-    }
+    friend Int128 operator*(Int128 a, Int128 b);
+    // The divisor must not be 0.
+    friend Int128 operator/(Int128 a, Int128 b);
+    friend Int128 operator%(Int128 a, Int128 b);
     constexpr Int128& operator+=(Int128 b) { return *this = *this + b; }
     constexpr Int128& operator-=(Int128 b) { return *this = *this - b; }
-    constexpr Int128& operator*=(Int128 b) { return *this = *this * b; }
+    Int128& operator*=(Int128 b) { return *this = *this * b; }
     Int128& operator/=(Int128 b) { return *this = *this / b; }
 
     friend constexpr bool operator==(Int128 a, Int128 b) = default;

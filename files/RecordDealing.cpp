@@ -9,7 +9,7 @@
 
 namespace drevanto::record_file {
 
-void DealingValues::TakeEntry(QByteArrayView line) {
+void DealingValues::Take(QByteArrayView line) {
     const IniEntry entry = SplitIniEntry(line);
     for (std::size_t k = 0; k < kDealingKeys.size(); ++k) {
         if (!found[k] && SameAsciiKey(entry.key, kDealingKeys[k])) {

@@ -18,12 +18,8 @@ struct DealingValues {
     std::array<QByteArray, kDealingKeys.size()> values;
     std::array<bool, kDealingKeys.size()> found{};
 
-    bool Take(const Place& place, IniLineKind kind, QByteArrayView line) {
-        if (place.kind != Place::Dealing || kind != IniLineKind::Entry) return true;
-        TakeEntry(line);
-        return true;
-    }
-    void TakeEntry(QByteArrayView line);
+    // An entry line of the section.
+    void Take(QByteArrayView line);
 };
 
 // The hands as dealt, read into the record and kept where they agree with

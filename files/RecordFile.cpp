@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <memory>
 #include <optional>
-#include <type_traits>
 
 #include "AtomicFile.h"
 #include "ErrorText.h"
@@ -39,9 +38,7 @@ QByteArray OtherSections(QByteArrayView bytes) {
 
 GameRecord RecordFromBytes(const QByteArray& bytes, QChar decimalSeparator, int* setAside) {
     if (setAside != nullptr) *setAside = 0;
-    std::optional<GameRecord> record = ReadRecordBy(
-        [&](auto& onLine) { LineWalk<std::remove_reference_t<decltype(onLine)>>::OverBytes(bytes, onLine); },
-        decimalSeparator, setAside);
+    std::optional<GameRecord> record = ReadRecordFromBytes(bytes, decimalSeparator, setAside);
     return record ? std::move(*record) : GameRecord{};
 }
 
@@ -74,13 +71,7 @@ GameRecord LoadRecordFile(const QString& path, QChar decimalSeparator, int* setA
     if (setAside != nullptr) *setAside = 0;
     const std::unique_ptr<PlainFile> file = OpenPlainFile(path);
     if (!file) return GameRecord{};
-    QByteArray buffer;
-    buffer.reserve(kChunk + kChunk / 8);  // a piece and the start of a line it cut
-    std::optional<GameRecord> record = ReadRecordBy(
-        [&](auto& onLine) {
-            LineWalk<std::remove_reference_t<decltype(onLine)>>::OverFile(*file, buffer, onLine);
-        },
-        decimalSeparator, setAside);
+    std::optional<GameRecord> record = ReadRecordFromFile(*file, decimalSeparator, setAside);
     if (!record) throw TextError(QStringLiteral("「%1」不是牌局紀錄檔。").arg(path));
     return std::move(*record);
 }
