@@ -250,15 +250,30 @@ constexpr std::uint32_t kMostSnapshot = kSnapshotHead + std::uint32_t(kMostFileB
 static_assert(kSnapshotHead + kMostFileBytes <= 0xFFFFFFFFu);
 
 constexpr EntryKind kKinds[] = {
+    // 'S' a snapshot, a clear or a recovery: the step-back count (4 bytes),
+    // the decimal separator (2 bytes), then the record as a record file
+    // holds it
     {'S', kSnapshotHead, kMostSnapshot, KeepsReplacedGame, nullptr, ReadSnapshot, ApplyOnce},
+    // 'H' a hand: the outcome (1 byte), the three stakes (8 bytes each) and
+    // the decimal separator (2 bytes)
     {'H', kHandLength, kHandLength, KeepsPlainHand, WriteHand, ReadHand, ApplyOnce},
+    // 'D' a hand with marks or cards: what 'H' holds, then its marks (1 byte:
+    // HandMarks), the number of its cards (1 byte, 0 to 6) and their ranks
+    // in dealing order (1 byte each: 0 for an ace to 12 for a king)
     {'D', kDealtLength, kDealtLength + DealtHand::kMostCards, KeepsDealtHand, WriteDealtHand, ReadDealtHand,
      ApplyOnce},
+    // 'B' a step back (no payload)
     {'B', 1, 1, Keeps<change::SteppedBack>, WriteNothing, ReadNothing<change::SteppedBack>, ApplyOnce},
+    // 'T' a trial hand tried and ended (no payload): only what it leaves
+    // behind, the step-back count started again
     {'T', 1, 1, Keeps<change::TrialTried>, WriteNothing, ReadTrial, ApplyTrial},
+    // 'N' a new shoe: its decks (1 byte, 1 to 8)
     {'N', 2, 2, Keeps<change::ShoeStarted>, WriteShoeDecks, ReadShoeDecks, ApplyOnce},
+    // 'C' a card burned (seen outside a hand): its rank (1 byte)
     {'C', 2, 2, Keeps<change::CardBurned>, WriteBurned, ReadBurned, ApplyOnce},
+    // 'R' the last burned card returned to the shoe (no payload)
     {'R', 1, 1, Keeps<change::BurnedReturned>, WriteNothing, ReadNothing<change::BurnedReturned>, ApplyOnce},
+    // 'K' the decks of a shoe no card has left yet changed: the decks (1 byte)
     {'K', 2, 2, Keeps<change::DecksChanged>, WriteDecks, ReadDecks, ApplyOnce},
 };
 constexpr char kSnapshotKind = 'S';

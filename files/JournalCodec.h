@@ -20,27 +20,11 @@ namespace drevanto {
 // The file: the four bytes "DRJ1", then entries, each
 //   length (4 bytes, little-endian: the bytes of kind and payload)
 //   checksum (4 bytes, little-endian: CRC-32 of kind and payload)
-//   kind (1 byte) and payload:
-//   'S' a snapshot: the step-back count (4 bytes), the decimal separator
-//       (2 bytes), then the record as a record file holds it;
-//   'H' a hand: the outcome (1 byte), the three stakes (8 bytes each) and
-//       the decimal separator (2 bytes);
-//   'D' a hand as dealt, one with marks or cards: what 'H' holds, then its
-//       marks (1 byte: HandMarks), the number of its cards (1 byte, 0 to 6)
-//       and their ranks in dealing order (1 byte each: 0 for an ace to 12
-//       for a king); a hand with cards takes them from the shoe;
-//   'B' a step back (no payload);
-//   'T' a trial hand tried (no payload): the hand itself is no part of the
-//       game (its end takes it away, its cards back into the shoe), only
-//       what it leaves behind: the step-back count starts again;
-//   'N' a new shoe: its decks (1 byte, 1 to 8);
-//   'C' a card burned (seen outside a hand): its rank (1 byte);
-//   'R' the last burned card returned to the shoe (no payload);
-//   'K' the decks of a shoe no card has left yet changed: the decks (1 byte).
+//   kind (1 byte) and payload, as the table of kinds says for each kind.
 // A journal begins with a snapshot, and holds no other; a snapshot made
 // while a trial hand stands holds the game without it. A hand without marks
-// or cards is written as 'H', so that a game entered without them keeps the
-// journal it always had, byte for byte.
+// or cards is written as a plain hand, so that a game entered without them
+// keeps the journal it always had, byte for byte.
 //
 // Reading stops at the first entry that is cut short, fails its checksum,
 // is of no known kind, is longer than any entry of its kind can be (a
