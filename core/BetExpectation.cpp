@@ -1,5 +1,7 @@
 #include "BetExpectation.h"
 
+#include <numeric>
+
 #include "Settlement.h"
 
 namespace drevanto {
@@ -11,12 +13,15 @@ constexpr Money kHundred = 100 * kMoneyScale;
 
 Int128 Gcd(Int128 a, Int128 b) {
     if (a < 0) a = -a;
-    while (b != 0) {
+    if (b < 0) b = -b;
+    // wide steps only while a number is past 64 bits; then the machine's own
+    while (b != 0 && (a.HighBits() != 0 || b.HighBits() != 0)) {
         const Int128 rest = a % b;
         a = b;
         b = rest;
     }
-    return a;
+    if (b == 0) return a;
+    return Int128::Unsigned(std::gcd(a.LowBits(), b.LowBits()));
 }
 
 ExactFraction Reduced(Int128 numerator, Int128 denominator) {
@@ -35,8 +40,8 @@ Int128 NetOn(char outcome, Money banker, Money player, Money tie) {
 std::optional<ExactFraction> StakesExpectation(const ShoeOdds& odds, Money banker, Money player, Money tie) {
     if (odds.state != ShoeOdds::State::Counted) return std::nullopt;
     const Int128 sum = NetOn('B', banker, player, tie) * odds.banker +
-                         NetOn('P', banker, player, tie) * odds.player +
-                         NetOn('T', banker, player, tie) * odds.tie;
+                       NetOn('P', banker, player, tie) * odds.player +
+                       NetOn('T', banker, player, tie) * odds.tie;
     return Reduced(sum, odds.total);
 }
 
@@ -55,7 +60,8 @@ std::optional<ExactFraction> ExpectationPer100(const ShoeOdds& odds, OddsBet bet
             break;
         case OddsBet::BankerPair:
         case OddsBet::PlayerPair: {
-            const Int128 pairs = Int128::Unsigned(bet == OddsBet::BankerPair ? odds.bankerPair : odds.playerPair);
+            const Int128 pairs =
+                Int128::Unsigned(bet == OddsBet::BankerPair ? odds.bankerPair : odds.playerPair);
             return Reduced(100 * ((kPairPays + 1) * pairs - odds.total), odds.total);
         }
     }

@@ -99,7 +99,11 @@ Int128 Int128::Divide(Int128 dividend, Int128 divisor, Int128* rest) {
     std::uint64_t quotientHigh = 0;
     std::uint64_t quotientLow = 0;
     Int128 remainder;
-    if (d.high == 0) {
+    if (n.high == 0 && d.high == 0) {
+        // both within 64 bits: the machine's own division
+        quotientLow = n.low / d.low;
+        remainder = Unsigned(n.low % d.low);
+    } else if (d.high == 0) {
         // a divisor of 64 bits: the high half first, then its remainder and
         // the low half
         quotientHigh = n.high / d.low;
