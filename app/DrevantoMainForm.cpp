@@ -242,7 +242,8 @@ void TMainForm::ButtonTryPlayerClick() { TryBet('P'); }
 
 void TMainForm::ButtonTryFinishClick() {
     if (!session_.InTrial()) return;
-    Journaled([&] { return session_.FinishTrial(); });
+    // the end of a trial hand returns the game to what the journal holds
+    journal_->Keep(session_.FinishTrial(), session_);
     Refresh();
     ShowTrialMode();
     emit EntryChanged(QString());

@@ -1,6 +1,5 @@
 #include "RecordFile.h"
 
-#include <QBuffer>
 #include <memory>
 #include <optional>
 
@@ -46,23 +45,20 @@ bool WriteRecordTo(QIODevice& device, const GameRecord& record, QChar decimalSep
     return WriteRecordFile(device, record, QByteArrayView(), decimalSeparator);
 }
 
-QByteArray RecordFileBytes(const GameRecord& record, const QByteArray& oldFile, QChar decimalSeparator) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    WriteRecordFile(buffer, record, OtherSections(oldFile), decimalSeparator);
-    return bytes;
+bool WriteRecordOver(QIODevice& device, const GameRecord& record, QByteArrayView oldFile,
+                     QChar decimalSeparator) {
+    return WriteRecordFile(device, record, OtherSections(oldFile), decimalSeparator);
 }
 
 void SaveRecordFile(const QString& path, const GameRecord& record, QChar decimalSeparator) {
     const auto unwritable = [&] { return TextError(QStringLiteral("Unable to write to ") + path); };
-    QByteArray other;
     const WholeFile old = ReadWholeFile(path);
     // what an unreadable file holds besides the record could not be kept
     if (old.status == WholeFile::Status::Unreadable) throw unwritable();
-    if (old.status == WholeFile::Status::Read) other = OtherSections(old.bytes);
+    const QByteArrayView oldFile =
+        old.status == WholeFile::Status::Read ? QByteArrayView(old.bytes) : QByteArrayView();
     if (!ReplaceFileWith(path, [&](QIODevice& device) {
-            return WriteRecordFile(device, record, other, decimalSeparator);
+            return WriteRecordOver(device, record, oldFile, decimalSeparator);
         }))
         throw unwritable();
 }
