@@ -174,22 +174,16 @@ std::optional<int> ReadByte(Payload& in, int fewest, int most) {
     return int(byte);
 }
 
-void WriteShoeDecks(const GameChange& change, QByteArray& out) {
-    out.append(char(change.If<change::ShoeStarted>()->decks));
-}
-std::optional<GameChange> ReadShoeDecks(Payload& in) {
-    const std::optional<int> decks = ReadByte(in, Shoe::kFewestDecks, Shoe::kMostDecks);
-    if (!decks) return std::nullopt;
-    return change::ShoeStarted{*decks};
-}
-
+// A new shoe's decks, or the decks of a shoe no card has left yet.
+template <typename Change>
 void WriteDecks(const GameChange& change, QByteArray& out) {
-    out.append(char(change.If<change::DecksChanged>()->decks));
+    out.append(char(change.If<Change>()->decks));
 }
+template <typename Change>
 std::optional<GameChange> ReadDecks(Payload& in) {
     const std::optional<int> decks = ReadByte(in, Shoe::kFewestDecks, Shoe::kMostDecks);
     if (!decks) return std::nullopt;
-    return change::DecksChanged{*decks};
+    return Change{*decks};
 }
 
 void WriteBurned(const GameChange& change, QByteArray& out) {
@@ -268,13 +262,15 @@ constexpr EntryKind kKinds[] = {
     // behind, the step-back count started again
     {'T', 1, 1, Keeps<change::TrialTried>, WriteNothing, ReadTrial, ApplyTrial},
     // 'N' a new shoe: its decks (1 byte, 1 to 8)
-    {'N', 2, 2, Keeps<change::ShoeStarted>, WriteShoeDecks, ReadShoeDecks, ApplyOnce},
+    {'N', 2, 2, Keeps<change::ShoeStarted>, WriteDecks<change::ShoeStarted>, ReadDecks<change::ShoeStarted>,
+     ApplyOnce},
     // 'C' a card burned (seen outside a hand): its rank (1 byte)
     {'C', 2, 2, Keeps<change::CardBurned>, WriteBurned, ReadBurned, ApplyOnce},
     // 'R' the last burned card returned to the shoe (no payload)
     {'R', 1, 1, Keeps<change::BurnedReturned>, WriteNothing, ReadNothing<change::BurnedReturned>, ApplyOnce},
     // 'K' the decks of a shoe no card has left yet changed: the decks (1 byte)
-    {'K', 2, 2, Keeps<change::DecksChanged>, WriteDecks, ReadDecks, ApplyOnce},
+    {'K', 2, 2, Keeps<change::DecksChanged>, WriteDecks<change::DecksChanged>,
+     ReadDecks<change::DecksChanged>, ApplyOnce},
 };
 constexpr char kSnapshotKind = 'S';
 
