@@ -69,7 +69,8 @@ struct Cleared {
 };
 // A whole record in the game's place: opened from a record file, or
 // recovered (from a journal, or a game offered). A recovered game still to be
-// put in place (a journal's snapshot replayed) is carried along.
+// put in place (a journal's snapshot replayed) is carried along, and taken
+// by the game that applies it.
 struct RecordReplaced {
     enum class By { Opening, Recovery };
     By by = By::Opening;
