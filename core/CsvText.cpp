@@ -6,6 +6,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "Int128.h"
 #include "RecordOdds.h"
 
 namespace drevanto {
@@ -102,10 +103,9 @@ char* WriteChance(char* at, std::uint64_t count, std::uint64_t total) {
     }
     // thirteen digits from the first significant one, the last of them
     // deciding the rounding of the twelfth; below 2^53 times 10^13, inside
-    // 128 bits
+    // 128 bits, the quotient below 10^13
     constexpr std::uint64_t kTwelveDigits = 1000000000000;
-    const auto digits =
-        static_cast<std::uint64_t>(static_cast<unsigned __int128>(scaled) * 10 * kTwelveDigits / total);
+    const std::uint64_t digits = MulDivDown(scaled, 10 * kTwelveDigits, total);
     std::uint64_t rounded = (digits + 5) / 10;
     if (rounded == kTwelveDigits) {  // all nines carry into one more place
         if (zeros == 0) {            // rounded to one, yet not certain

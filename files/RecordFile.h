@@ -46,11 +46,12 @@ namespace drevanto {
 // with the hands and were set aside.
 GameRecord RecordFromBytes(const QByteArray& bytes, QChar decimalSeparator, int* setAside = nullptr);
 
-// The bytes of the record file that saving the record over a file of the
-// old bytes writes: the old file's sections of other names stay where they
-// are, ahead of the record's ten, written anew. A hand without a ledger row
-// gets empty cells.
-QByteArray RecordFileBytes(const GameRecord& record, const QByteArray& oldFile, QChar decimalSeparator);
+// The record file that saving the record over a file of the old bytes
+// writes, written to a device: the old file's sections of other names stay
+// where they are, ahead of the record's ten, written anew. A hand without a
+// ledger row gets empty cells. False when the device fails.
+bool WriteRecordOver(QIODevice& device, const GameRecord& record, QByteArrayView oldFile,
+                     QChar decimalSeparator);
 
 // The record as a record file of no other sections holds it, written to a
 // device; false when the device fails.

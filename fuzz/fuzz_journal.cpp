@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "../tests/files/RecordBytes.h"
 #include "FuzzCheck.h"
 #include "RecordFile.h"
 #include "RecoveryJournal.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../files/RecordBytes.h"
 #include "GameSession.h"
 #include "JournalScript.h"
 #include "RecordFile.h"

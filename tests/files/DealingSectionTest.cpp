@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameSession.h"
+#include "RecordBytes.h"
 #include "RecordFile.h"
 
 namespace drevanto {

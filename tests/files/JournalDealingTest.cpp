@@ -10,6 +10,7 @@
 
 #include "FailingFileSystem.h"
 #include "FileTestSupport.h"
+#include "JournalBytes.h"
 #include "GameSession.h"
 #include "RecoveryJournal.h"
 
@@ -22,6 +23,9 @@ namespace {
 
 using testing_support::Bytes;
 using testing_support::ReadBytes;
+using testing_support::DealtHandPayload;
+using testing_support::HandPayload;
+using testing_support::ShoePayload;
 
 constexpr Money kUnit = kMoneyScale;
 constexpr Rank A = Rank::Ace, K = Rank::King;
@@ -42,46 +46,43 @@ public:
 
     void Hand(char result, const Stakes& stakes, HandAsDealt dealt = {}) {
         Change([&] {
-            game_.RecordHand(result, stakes, u'.', dealt);
-            journal_.HandRecorded(game_, result, stakes, u'.');
+            journal_.Keep(game_.RecordHand(result, stakes, u'.', dealt), game_);
         });
     }
     void Back() {
         Change([&] {
-            game_.StepBack();
-            journal_.SteppedBack(game_);
+            journal_.Keep(game_.StepBack(), game_);
         });
     }
     void NewShoe(int decks) {
         Change([&] {
-            game_.NewShoe(decks);
-            journal_.NewShoeStarted(game_);
+            journal_.Keep(game_.NewShoe(decks), game_);
         });
     }
     void Burn(Rank card) {
         Change([&] {
-            game_.Burn(card);
-            journal_.CardBurned(game_);
+            journal_.Keep(game_.Burn(card), game_);
         });
     }
     void ReturnBurned() {
         Change([&] {
-            ASSERT_TRUE(game_.ReturnBurned());
-            journal_.BurnedReturned(game_);
+            const GameChange change = game_.ReturnBurned();
+            ASSERT_TRUE(change);
+            journal_.Keep(change, game_);
         });
     }
     void Decks(int decks) {
         Change([&] {
-            ASSERT_TRUE(game_.ChangeDecks(decks));
-            journal_.DecksChanged(game_);
+            const GameChange change = game_.ChangeDecks(decks);
+            ASSERT_TRUE(change);
+            journal_.Keep(change, game_);
         });
     }
     // Only what a trial hand leaves behind is journaled: its end takes it
     // away again.
     void Trial(char result, HandAsDealt dealt) {
         Change([&] {
-            game_.TryHand(result, {}, u'.', dealt);
-            journal_.TrialHandTried(game_);
+            journal_.Keep(game_.TryHand(result, {}, u'.', dealt), game_);
         });
     }
     void EndTrial() { game_.FinishTrial(); }
