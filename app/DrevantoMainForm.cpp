@@ -535,7 +535,7 @@ void TMainForm::DiscardOffered() {
     const int hands = offered_->game ? offered_->game->record.HandCount() : 0;
     if (hands > 0 && !prompter_->AskYesNo(QStringLiteral("捨棄這 %1 手？此後無法恢復。").arg(hands))) return;
     if (!RecoveryJournal::Discard(*offered_))
-        throw TextError(QStringLiteral("Unable to write to ") + FolderOf(offered_->path));
+        throw UnableToWriteTo(FolderOf(offered_->path));
     offered_.reset();
     RecoveryStripMain->EndOffer();
 }

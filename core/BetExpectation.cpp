@@ -1,5 +1,7 @@
 #include "BetExpectation.h"
 
+#include "Outcome.h"
+
 #include <numeric>
 
 #include "Settlement.h"
@@ -39,9 +41,9 @@ Int128 NetOn(char outcome, Money banker, Money player, Money tie) {
 
 std::optional<ExactFraction> StakesExpectation(const ShoeOdds& odds, Money banker, Money player, Money tie) {
     if (odds.state != ShoeOdds::State::Counted) return std::nullopt;
-    const Int128 sum = NetOn('B', banker, player, tie) * odds.banker +
-                       NetOn('P', banker, player, tie) * odds.player +
-                       NetOn('T', banker, player, tie) * odds.tie;
+    const Int128 sum = NetOn(kBankerCode, banker, player, tie) * odds.banker +
+                       NetOn(kPlayerCode, banker, player, tie) * odds.player +
+                       NetOn(kTieCode, banker, player, tie) * odds.tie;
     return Reduced(sum, odds.total);
 }
 

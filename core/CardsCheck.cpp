@@ -18,9 +18,7 @@ CardsCheck CheckCards(char result, std::span<const Rank> cards, Shoe& shoe) {
         return check;
     }
     check.outcome = dealt.Outcome();
-    check.marks =
-        static_cast<HandMarks>((dealt.BankerPair() ? kBankerPair : 0) |
-                               (dealt.PlayerPair() ? kPlayerPair : 0) | (dealt.Natural() ? kNatural : 0));
+    check.marks = dealt.Marks();
     if (check.outcome != result) {
         check.fault = CardsCheck::Fault::OtherOutcome;
         return check;

@@ -14,7 +14,7 @@ std::size_t CopyResults(std::string_view mainRoad, char* out) {
     std::size_t count = 0;
     for (char c : mainRoad) {
         out[count] = c;
-        count += static_cast<std::size_t>(c != 'T');
+        count += static_cast<std::size_t>(c != kTieCode);
     }
     return count;
 }

@@ -19,6 +19,10 @@ QChar Visible(QChar c) {
 
 }  // namespace
 
+TextError UnableToWriteTo(const QString& name) { return TextError(QStringLiteral("Unable to write to ") + name); }
+
+TextError UnableToRead(const QString& name) { return TextError(QStringLiteral("Unable to read ") + name); }
+
 QString QuoteForMessage(const QString& text, int maxLength) {
     QString shown;
     qsizetype keep = std::min<qsizetype>(text.size(), maxLength);

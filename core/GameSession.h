@@ -61,8 +61,8 @@ public:
     // Records a hand settled against the totals before it. Throws
     // ConversionError on a damaged previous total, std::range_error when a
     // running total would leave Money or a stake lies outside 0 to
-    // kMostStake, and std::invalid_argument on an outcome other than 'B',
-    // 'P' or 'T' (a damaged journal); the game is then unchanged.
+    // kMostStake, and std::invalid_argument on an outcome that is no outcome
+    // code (IsOutcomeCode: a damaged journal); the game is then unchanged.
     //
     // A hand with cards takes them from the shoe. Its cards must be a whole
     // hand by the drawing rules whose outcome is the one recorded, and the

@@ -52,7 +52,7 @@ struct HandCorrection {
 //   given.
 // Refused with a TextError for a hand not in the record (a hand before a
 // clear is not), and, as recording refuses them, for a stake outside 0 to
-// kMostStake or an outcome other than 'B', 'P' or 'T', the new hand's or a
+// kMostStake or an outcome that is no outcome code (IsOutcomeCode), the new hand's or a
 // later one's (a damaged record); a later stake or a total before the hand
 // that is not a number throws ConversionError, a total leaving Money
 // std::range_error.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Money.h"
+#include "Outcome.h"
 
 namespace drevanto {
 
@@ -41,7 +42,7 @@ struct RunningTotals {
 // The figures of a settled hand, as its row holds them.
 struct SettledRow {
     Money banker = 0, player = 0, tie = 0;
-    char result = 'B';  // 'B', 'P' or 'T': the label "莊", "閒" or "和"
+    char result = kBankerCode;  // an outcome code (Outcome.h): the label "莊", "閒" or "和"
     Money profit = 0, tax = 0;
     Money totProfit = 0, totTax = 0, totNetProfit = 0;
 };
@@ -96,7 +97,7 @@ public:
     bool ReadsAsAmount(int row, int column) const;
 
     // What a cell keeps when its text is the program's own: an amount (with
-    // the row's separator), or for the outcome column a code 'B', 'P' or 'T'.
+    // the row's separator), or for the outcome column its outcome code.
     // For writing many cells fast; row and column must lie inside.
     struct Kept {
         bool kept = false;

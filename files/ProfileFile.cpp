@@ -338,7 +338,7 @@ void ProfileFile::Flush() {
         // a file that could not be read is not replaced: what it held would be lost
         if (d_->status == ReadStatus::Unreadable || !d_->WriteFile()) {
             d_->flushFailed = true;
-            throw TextError(QStringLiteral("Unable to write to ") + d_->displayName);
+            throw UnableToWriteTo(d_->displayName);
         }
     }
     d_->changed = false;

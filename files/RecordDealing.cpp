@@ -63,7 +63,7 @@ int ReadDealing(const DealingValues& dealing, GameRecord& record) {
     int setAside = 0;
     bool decksOk = false;
     int decks = QByteArrayView(dealing.values[KeyDecks]).trimmed().toInt(&decksOk);
-    if (!decksOk || decks < Shoe::kFewestDecks || decks > Shoe::kMostDecks) decks = Shoe::kDefaultDecks;
+    if (!decksOk || !Shoe::IsDeckCount(decks)) decks = Shoe::kDefaultDecks;
     record.CurrentShoe = Shoe(decks);
     const std::vector<int> left = NumbersOf(dealing.values[KeyLeft]);
     const bool leftKnown = left.size() == std::size_t(kRankCount);

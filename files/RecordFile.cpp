@@ -51,7 +51,7 @@ bool WriteRecordOver(QIODevice& device, const GameRecord& record, QByteArrayView
 }
 
 void SaveRecordFile(const QString& path, const GameRecord& record, QChar decimalSeparator) {
-    const auto unwritable = [&] { return TextError(QStringLiteral("Unable to write to ") + path); };
+    const auto unwritable = [&] { return UnableToWriteTo(path); };
     const WholeFile old = ReadWholeFile(path);
     // what an unreadable file holds besides the record could not be kept
     if (old.status == WholeFile::Status::Unreadable) throw unwritable();

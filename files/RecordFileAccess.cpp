@@ -22,15 +22,13 @@ qint64 PlainFile::ReadAt(qint64 offset, char* into, qint64 size) const {
 }
 
 std::unique_ptr<PlainFile> OpenPlainFile(const QString& path) {
-    const auto unreadable = [&] { return TextError(QStringLiteral("Unable to read ") + path); };
+    const auto unreadable = [&] { return UnableToRead(path); };
     const QByteArray name = QFile::encodeName(path);
     // not blocking, so that a pipe is refused below rather than waited on
     const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) {
-        struct stat info {};
-        // a link that leads round in a circle is there, and cannot be read
-        if (::stat(name.constData(), &info) == 0 || errno == ELOOP) throw unreadable();
-        return nullptr;
+        if (IsMissingFile(path)) return nullptr;
+        throw unreadable();
     }
     auto file = std::make_unique<PlainFile>(path, descriptor);
     struct stat info {};

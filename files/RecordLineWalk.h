@@ -35,7 +35,7 @@ public:
         while (!atEnd && !walk.stopped_) {
             buffer.resize(kept + kChunk);
             const qint64 got = file.ReadAt(offset, buffer.data() + kept, kChunk);
-            if (got < 0) throw TextError(QStringLiteral("Unable to read ") + file.Path());
+            if (got < 0) throw UnableToRead(file.Path());
             offset += got;
             atEnd = got == 0;
             const qsizetype filled = kept + qsizetype(got);

@@ -118,7 +118,7 @@ void WriteSettings(ProfileFile& file, const RoadPalette& palette, const QStringL
 void WriteSettings(const QString& path, const QString& displayName, const RoadPalette& palette,
                    const QStringList& banker, const QStringList& player, const QStringList& tie) {
     ProfileFile file(path, displayName);
-    if (file.IsUnreadable()) throw TextError(QStringLiteral("Unable to write to ") + displayName);
+    if (file.IsUnreadable()) throw UnableToWriteTo(displayName);
     WriteSettings(file, palette, banker, player, tie);
     file.Flush();
 }
@@ -126,7 +126,7 @@ void WriteSettings(const QString& path, const QString& displayName, const RoadPa
 int ReadShoeDecks(const ProfileFile& file) {
     bool ok = false;
     const int decks = file.ReadValue(kShoeSection, kDecksKey).trimmed().toInt(&ok);
-    return ok && decks >= Shoe::kFewestDecks && decks <= Shoe::kMostDecks ? decks : Shoe::kDefaultDecks;
+    return ok && Shoe::IsDeckCount(decks) ? decks : Shoe::kDefaultDecks;
 }
 
 int ReadShoeDecks(const QString& path) {
@@ -136,7 +136,7 @@ int ReadShoeDecks(const QString& path) {
 
 void WriteShoeDecks(const QString& path, const QString& displayName, int decks) {
     ProfileFile file(path, displayName);
-    if (file.IsUnreadable()) throw TextError(QStringLiteral("Unable to write to ") + displayName);
+    if (file.IsUnreadable()) throw UnableToWriteTo(displayName);
     file.WriteValue(kShoeSection, kDecksKey, QString::number(decks));
     file.Flush();
 }
@@ -157,7 +157,7 @@ bool ReadDragonTail(const QString& path) {
 
 void WriteDragonTail(const QString& path, const QString& displayName, bool on) {
     ProfileFile file(path, displayName);
-    if (file.IsUnreadable()) throw TextError(QStringLiteral("Unable to write to ") + displayName);
+    if (file.IsUnreadable()) throw UnableToWriteTo(displayName);
     file.WriteValue(kBoardSection, kDragonTailKey, on ? QStringLiteral("1") : QStringLiteral("0"));
     file.Flush();
 }
@@ -188,7 +188,7 @@ void WriteViewPlaces(ProfileFile& file, const ViewPlaces& places) {
 
 void WriteViewPlaces(const QString& path, const QString& displayName, const ViewPlaces& places) {
     ProfileFile file(path, displayName);
-    if (file.IsUnreadable()) throw TextError(QStringLiteral("Unable to write to ") + displayName);
+    if (file.IsUnreadable()) throw UnableToWriteTo(displayName);
     WriteViewPlaces(file, places);
     file.Flush();
 }
