@@ -48,7 +48,6 @@ struct ProfileFile::Data {
     QString path;
     QString displayName;
     ReadStatus status = ReadStatus::Missing;
-    QString readError;
     bool changed = false;
     bool flushFailed = false;
 
@@ -63,14 +62,10 @@ struct ProfileFile::Data {
     void Read() {
         WholeFile file = ReadWholeFile(path);
         status = file.status;
-        readError = file.errorText;
         if (status == ReadStatus::Read) Parse(std::move(file.bytes));
     }
 
-    void Unreadable(const QString& why) {
-        status = ReadStatus::Unreadable;
-        readError = why;
-    }
+    void Unreadable() { status = ReadStatus::Unreadable; }
 
     void Parse(QByteArray bytes) {
         fileBytes = std::move(bytes);
@@ -254,7 +249,7 @@ ProfileFile::ProfileFile(const QString& path, const QString& displayName) : Prof
 ProfileFile ProfileFile::FromBytes(const QByteArray& bytes) {
     ProfileFile file;
     if (bytes.size() > kMaxBytes) {
-        file.d_->Unreadable(QStringLiteral("File too large"));
+        file.d_->Unreadable();
         file.d_->sections.emplace_back();
     } else {
         file.d_->status = ReadStatus::Read;
@@ -276,8 +271,6 @@ ProfileFile::ProfileFile(ProfileFile&&) noexcept = default;
 ProfileFile& ProfileFile::operator=(ProfileFile&&) noexcept = default;
 
 ProfileFile::ReadStatus ProfileFile::Status() const { return d_->status; }
-
-QString ProfileFile::ReadErrorText() const { return d_->readError; }
 
 QString ProfileFile::ReadValue(const QString& section, const QString& key,
                                const QString& defaultValue) const {
@@ -324,14 +317,6 @@ QStringList ProfileFile::ListKeys(const QString& section) const {
     return keys;
 }
 
-QStringList ProfileFile::ListSections() const {
-    QStringList names;
-    for (const Section& section : d_->sections) {
-        if (section.hasHeader) names.append(section.name);
-    }
-    return names;
-}
-
 void ProfileFile::Flush() {
     if (!d_->changed) return;
     if (!d_->path.isEmpty()) {
@@ -343,8 +328,6 @@ void ProfileFile::Flush() {
     }
     d_->changed = false;
 }
-
-bool ProfileFile::HasChanges() const { return d_->changed; }
 
 QByteArray ProfileFile::ToBytes() const { return d_->Serialise(); }
 
