@@ -9,6 +9,7 @@
 #include "Big5.h"
 #include "ErrorText.h"
 #include "IniLines.h"
+#include "IniLinesFast.h"
 #include "LedgerRows.h"
 #include "Money.h"
 #include "Parsed.h"
@@ -73,7 +74,7 @@ public:
 
     bool Take(const Place& place, IniLineKind kind, QByteArrayView line) {
         if (place.kind != Place::Column || kind != IniLineKind::Entry) return true;
-        const IniEntry entry = SplitEntryOf(line);
+        const IniEntry entry = SplitCellEntry(line);
         const std::int64_t row = RowOfKey(entry.key);
         if (row < 1 || row > hands_) return true;
         const std::size_t index = std::size_t(row - 1);
@@ -85,22 +86,6 @@ public:
     }
 
 private:
-    // A line as the program writes a cell ("12=-1500") is split here at once;
-    // any other goes through the general rules, which give the same parts
-    // for such a line: no blanks to drop, no quotes, the first "=" after
-    // the digits.
-    static IniEntry SplitEntryOf(QByteArrayView line) {
-        qsizetype equals = 0;
-        while (equals < line.size() && line[equals] >= '0' && line[equals] <= '9') ++equals;
-        if (equals > 0 && equals < line.size() && line[equals] == '=') {
-            const QByteArrayView value = line.sliced(equals + 1);
-            const auto plain = [](char c) { return c != ' ' && c != '\t' && c != '"' && c != '\''; };
-            if (value.isEmpty() || (plain(value.front()) && plain(value.back())))
-                return IniEntry{line.first(equals), value};
-        }
-        return SplitIniEntry(line);
-    }
-
     void Fill(int row, int column, QByteArrayView value) {
         if (column == ColResult) {
             for (std::size_t r = 0; r < kOutcomes.size(); ++r) {

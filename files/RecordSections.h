@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 
+#include "IniLinesFast.h"  // SameAsciiKey, for the sections' keys
 #include "Outcome.h"
 
 // The record file's names, shared by its reading and its writing (the
@@ -32,9 +33,6 @@ enum DealingKey { KeyDecks, KeyFirstShoe, KeyShoeStarts, KeyLeft, KeyBurned, Key
 // folded for reading.
 inline constexpr std::array<const char*, 4> kGeneralKeys = {"OpenProfit", "OpenTax", "MainRoad", "WinLose"};
 enum GeneralKey { KeyOpenProfit, KeyOpenTax, KeyMainRoad, KeyWinLose };
-
-// Whether a key is the name, ASCII letters folded.
-bool SameAsciiKey(QByteArrayView key, const char* name);
 
 // Where a line of the file lies: before the first header, in "General", in
 // one of the ledger's column sections, or in any other section.
