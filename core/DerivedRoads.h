@@ -26,7 +26,8 @@ constexpr char DerivedRoadEntry(bool same, int length, int compared) {
     return static_cast<char>(kPlayerCode - (kPlayerCode - kBankerCode) * static_cast<int>(same != (length == compared)));
 }
 
-// Rebuilds the three roads from the main road in one pass. The strings are
+// Rebuilds the three roads from the main road in one pass (the fast path in
+// DerivedRoadsFast.cpp). The strings are
 // emptied first; their capacity is reused.
 void CalculateDerivedRoads(std::string_view mainRoad, DerivedRoads& roads);
 DerivedRoads CalculateDerivedRoads(std::string_view mainRoad);
