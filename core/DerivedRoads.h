@@ -8,8 +8,9 @@
 namespace drevanto {
 
 // The three derived roads (big eye, small, cockroach): a red entry is written
-// as Banker's code (kBankerCode) and a blue one as Player's (kPlayerCode). Ties in the main road are skipped; any other character is a
-// result of its own kind.
+// as Banker's code (kBankerCode) and a blue one as Player's (kPlayerCode).
+// Ties in the main road are skipped; any other character is a result of its
+// own kind.
 struct DerivedRoads {
     std::string bigEye;
     std::string small;
