@@ -58,33 +58,77 @@ QString RanksText(const std::vector<Rank>& ranks) {
 
 }  // namespace
 
+namespace {
+
+// How many items a key's value names: its comma-separated pieces, or its
+// rank keys for the burned cards.
+int ItemsOf(const DealingValues& dealing, DealingKey key) {
+    const QByteArrayView value = QByteArrayView(dealing.values[key]).trimmed();
+    if (value.isEmpty()) return 0;
+    return key == KeyBurned ? int(value.size()) : int(value.count(',')) + 1;
+}
+
+// The number of a key given alone, or -1 when it is no number.
+int NumberOf(const DealingValues& dealing, DealingKey key) {
+    const std::vector<int> numbers = NumbersOf(dealing.values[key]);
+    return numbers.size() == 1 ? numbers[0] : -1;
+}
+
+// Whether the shoe values name shoes a game can have dealt: decks 1 to 8, a
+// first shoe from 1, shoe starts within the hands (one past the last: a shoe
+// begun after it) and in order, the same start twice being a shoe begun and
+// left before its first hand; and cards left, when given, 13 counts that
+// the decks can hold. A key not written takes the value of a game without it.
+bool ShoeValuesPossible(const DealingValues& dealing, int hands) {
+    int decks = Shoe::kDefaultDecks;
+    if (dealing.found[KeyDecks]) decks = NumberOf(dealing, KeyDecks);
+    if (decks < Shoe::kFewestDecks || decks > Shoe::kMostDecks) return false;
+    if (dealing.found[KeyFirstShoe]) {
+        const int first = NumberOf(dealing, KeyFirstShoe);
+        if (first < 1 || first > kMostShoeNumber) return false;
+    }
+    int previous = 1;
+    for (const int start : NumbersOf(dealing.values[KeyShoeStarts])) {
+        if (start < previous || start > hands + 1) return false;
+        previous = start;
+    }
+    const std::vector<int> left = NumbersOf(dealing.values[KeyLeft]);
+    if (!left.empty() && left.size() != std::size_t(kRankCount)) return false;
+    return std::all_of(left.begin(), left.end(),
+                       [decks](int l) { return l >= 0 && l <= decks * Shoe::kRankPerDeck; });
+}
+
+}  // namespace
+
 int ReadDealing(const DealingValues& dealing, GameRecord& record) {
     if (std::none_of(dealing.found.begin(), dealing.found.end(), [](bool f) { return f; })) return 0;
+    for (const char digit : dealing.values[KeyMarks])
+        record.Marks.push_back(digit >= '0' && digit <= '9' ? char(digit - '0') : char(0x7F));
+    if (!ShoeValuesPossible(dealing, record.HandCount())) {
+        // Shoe values no game can have dealt are said, not mended: the shoe
+        // section's dealing is set aside whole (the values, the burned cards,
+        // the hands' cards), the marks kept, and the shoe is a full one.
+        const int setAside = 1 + ItemsOf(dealing, KeyBurned) + ItemsOf(dealing, KeyCards);
+        return setAside + KeepAgreeingDealing(record, false);
+    }
     int setAside = 0;
-    bool decksOk = false;
-    int decks = QByteArrayView(dealing.values[KeyDecks]).trimmed().toInt(&decksOk);
-    if (!decksOk || decks < Shoe::kFewestDecks || decks > Shoe::kMostDecks) decks = Shoe::kDefaultDecks;
+    const int decks = dealing.found[KeyDecks] ? NumberOf(dealing, KeyDecks) : Shoe::kDefaultDecks;
     record.CurrentShoe = Shoe(decks);
     const std::vector<int> left = NumbersOf(dealing.values[KeyLeft]);
     const bool leftKnown = left.size() == std::size_t(kRankCount);
     if (leftKnown) {
         for (int rank = 0; rank < kRankCount; ++rank)
-            for (int taken = decks * Shoe::kRankPerDeck - std::clamp(left[std::size_t(rank)], 0, decks * 4);
-                 taken > 0; --taken)
+            for (int taken = decks * Shoe::kRankPerDeck - left[std::size_t(rank)]; taken > 0; --taken)
                 record.CurrentShoe.Take(RankAt(rank));
     }
     bool ok = false;
-    const std::vector<int> first = NumbersOf(dealing.values[KeyFirstShoe]);
-    record.FirstShoe = first.size() == 1 && first[0] >= 1 && first[0] <= kMostShoeNumber ? first[0] : 1;
-    for (const int start : NumbersOf(dealing.values[KeyShoeStarts]))
-        record.ShoeStarts.push_back(start < 1 ? 0 : start - 1);
+    record.FirstShoe = dealing.found[KeyFirstShoe] ? NumberOf(dealing, KeyFirstShoe) : 1;
+    for (const int start : NumbersOf(dealing.values[KeyShoeStarts])) record.ShoeStarts.push_back(start - 1);
     record.Burned = RanksOf(dealing.values[KeyBurned], &ok);
     if (!ok) {
         setAside += 1;
         record.Burned.clear();
     }
-    for (const char digit : dealing.values[KeyMarks])
-        record.Marks.push_back(digit >= '0' && digit <= '9' ? char(digit - '0') : char(0x7F));
     const QByteArray& cards = dealing.values[KeyCards];
     if (!cards.trimmed().isEmpty()) {
         for (const QByteArrayView entry : QLatin1StringView(cards).tokenize(QLatin1Char(','))) {

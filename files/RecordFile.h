@@ -38,7 +38,10 @@ namespace drevanto {
 //   Cards=1:3K2K57,4:9K9Q   hand:cards in dealing order, for hands with cards
 // What disagrees with the hands is set aside (KeepAgreeingDealing) and
 // counted in setAside; the outcomes and the ledger stand as the ten sections
-// say.
+// say. Shoe values no game can have dealt (decks outside 1 to 8, a first
+// shoe below 1, starts outside the hands or out of order, cards left no
+// shoe of its decks holds) set the shoe, its burned cards and the hands'
+// cards aside, counted as one item and one per card entry; marks stay.
 
 // The record that a record file of these bytes holds; bytes with no section
 // of a record give the empty record (the journal keeps whole records only).

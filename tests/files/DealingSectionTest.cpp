@@ -107,5 +107,68 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Decks=1\r\nLeft=4,4,4,4,4,4,4,4,4,4,4,4,4\r\nCards=1:9K9Q\r\n", 1, "6", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ImpossibleCase {
+    const char* name;
+    const char* section;  // after "Marks=4" and before "Cards=1:9K9Q,3:9K9Q"
+    int setAside;         // the shoe values, and each of the cards they would have dealt
+};
+
+class ImpossibleShoeValuesTest : public testing::TestWithParam<ImpossibleCase> {};
+
+// Shoe values no game can have dealt are said, not mended: the shoe section's
+// dealing (its values, burned cards and hands' cards) is set aside with the
+// notice's count, the shoe is a full one, and the marks, the outcomes and the
+// ledger stand as the file says.
+TEST_P(ImpossibleShoeValuesTest, SetsTheShoeSectionAsideAndKeepsTheRest) {
+    const ImpossibleCase& c = GetParam();
+    GameSession game;
+    game.RecordHand('P', {0, 100 * kMoneyScale, 0}, kPoint);
+    game.RecordHand('B', {250 * kMoneyScale, 0, 5 * kMoneyScale}, kPoint);
+    game.RecordHand('P', {}, kPoint);
+    const QByteArray ten = RecordFileBytes(game.Snapshot(), {}, kPoint);
+    const QByteArray file =
+        ten + "[Dealing]\r\nMarks=4\r\n" + c.section + "\r\nCards=1:9K9Q,3:9K9Q\r\n";
+    GameRecord plain = RecordFromBytes(ten, kPoint);
+    int setAside = -1;
+    const GameRecord read = RecordFromBytes(file, kPoint, &setAside);
+    EXPECT_EQ(setAside, c.setAside);
+    plain.Marks = std::string(1, char(kNatural));
+    EXPECT_EQ(read, plain);  // outcomes, ledger and marks as written; a full shoe, no cards
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dealing, ImpossibleShoeValuesTest,
+    testing::Values(ImpossibleCase{"ShoeStartBeforeTheFirstHand", "ShoeStarts=0", 3},
+                    ImpossibleCase{"NegativeShoeStart", "ShoeStarts=-5", 3},
+                    ImpossibleCase{"ShoeStartPastTheHands", "ShoeStarts=99999999", 3},
+                    ImpossibleCase{"ShoeStartOneAfterTheNextHand", "ShoeStarts=5", 3},
+                    ImpossibleCase{"ShoeStartsOutOfOrder", "ShoeStarts=3,2", 3},
+                    ImpossibleCase{"ShoeStartNoNumber", "ShoeStarts=2,x", 3},
+                    ImpossibleCase{"NoDecks", "Decks=0", 3},
+                    ImpossibleCase{"NineDecks", "Decks=9", 3},
+                    ImpossibleCase{"DecksNoNumber", "Decks=eight", 3},
+                    ImpossibleCase{"FirstShoeZero", "FirstShoe=0", 3},
+                    ImpossibleCase{"FirstShoeNegative", "FirstShoe=-3", 3},
+                    ImpossibleCase{"FirstShoePastAnyNumber", "FirstShoe=1000001", 3},
+                    ImpossibleCase{"MoreLeftThanTheDecksHold",
+                                   "Decks=1\r\nLeft=5,4,4,4,4,4,4,4,4,4,4,4,4", 3},
+                    ImpossibleCase{"NegativeLeft", "Left=32,32,32,32,32,32,32,32,32,-1,32,32,32", 3},
+                    ImpossibleCase{"TwelveCountsLeft", "Left=32,32,32,32,32,32,32,32,32,32,32,32", 3},
+                    ImpossibleCase{"BurnedCardsGoWithTheShoe", "Decks=0\r\nBurned=A5", 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A shoe begun and left before its first hand (新牌靴 pressed twice) and a
+// shoe begun after the last hand are shoes a game deals.
+TEST(DealingSectionTest, AShoeBegunTwiceAtOneHandAndOneBegunAfterTheLastArePossible) {
+    const QByteArray file =
+        "[General]\r\nMainRoad=PBP\r\n[Dealing]\r\nFirstShoe=2\r\nShoeStarts=2,2,4\r\nCards=3:9K9Q\r\n";
+    int setAside = -1;
+    const GameRecord read = RecordFromBytes(file, kPoint, &setAside);
+    EXPECT_EQ(setAside, 0);
+    EXPECT_EQ(read.FirstShoe, 2);
+    EXPECT_EQ(read.ShoeStarts, (std::vector<int>{1, 1, 3}));
+    EXPECT_EQ(read.Cards.size(), 1u);
+}
+
 }  // namespace
 }  // namespace drevanto
