@@ -159,6 +159,16 @@ def entry(kind, payload=b""):
     return struct.pack("<II", len(body), zlib.crc32(body)) + body
 
 
+def chained(entries):
+    """A journal's entries chained: each checksum the CRC-32 of every body up to its own."""
+    out, chain = b"", 0
+    for kind, payload in entries:
+        body = kind + payload
+        chain = zlib.crc32(body, chain)
+        out += struct.pack("<II", len(body), chain) + body
+    return out
+
+
 def hand(outcome, banker=0, player=0, tie=0):
     """A hand's payload: outcome, stakes in ten-thousandths, "." as separator."""
     return outcome + struct.pack("<qqqH", banker, player, tie, ord("."))
@@ -192,6 +202,13 @@ def journal_seeds():
     # a one-deck shoe burned down to its last king, then a fifth one
     seeds["shoe_run_dry"] = start + entry(b"N", b"\x01") + b"".join(
         entry(b"C", b"\x0c") for _ in range(5)) + entry(b"R") * 2
+    # the same kinds of entry chained, as the journal writes them now; and
+    # with one duplicated, where the reading ends
+    entries = [(b"G", snapshot), (b"D", dealt(b"P", 5, [12, 12, 8, 12], player=1000000)),
+               (b"N", b"\x06"), (b"C", b"\x01"), (b"H", hand(b"T", tie=10000)), (b"B", b""),
+               (b"R", b""), (b"K", b"\x02"), (b"T", b"")]
+    seeds["chained"] = b"DRJ1" + chained(entries)
+    seeds["chained_duplicate"] = b"DRJ1" + chained(entries[:3]) + chained(entries[:3])[-10:]
     return seeds
 
 
