@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QtEndian>
+#include <algorithm>
 #include <array>
 
 #include "DealtHand.h"
@@ -432,7 +433,16 @@ std::optional<RecoveredGame> ReadJournal(QIODevice& file) {
         pos += kEntryHead + qint64(length);
     }
     if (!any) return std::nullopt;
-    return RecoveredGame{game.Snapshot(), game.BackCount(), damaged};
+    GameRecord record = game.Snapshot();
+    if (!chained) {
+        // a journal written before shoes kept their history recovers to the
+        // game it held then: earlier shoes' decks and burned cards not kept,
+        // the cards burned from the shoe now dealt from before its first hand
+        for (PastShoe& shoe : record.PastShoes) shoe = PastShoe{};
+        std::fill(record.BurnedBefore.begin(), record.BurnedBefore.end(),
+                  record.ShoeStarts.empty() ? 0 : record.ShoeStarts.back());
+    }
+    return RecoveredGame{std::move(record), game.BackCount(), damaged};
 }
 
 }  // namespace drevanto

@@ -35,7 +35,7 @@ GameRecord DealtExample() {
 const char kDealingSection[] =
     "[Dealing]\r\nDecks=6\r\nFirstShoe=1\r\nShoeStarts=4\r\n"
     "Left=24,24,24,24,23,24,24,24,22,24,24,23,23\r\nBurned=5\r\nMarks=1406\r\n"
-    "Cards=1:3K2K57,4:9K9Q\r\n";
+    "Cards=1:3K2K57,4:9K9Q\r\nShoeDecks=8,6\r\n";
 
 TEST(DealingSectionTest, TheSectionIsWrittenAfterTheTenAndRoundTripsByteForByte) {
     const GameRecord record = DealtExample();

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <functional>
 #include <optional>
 
@@ -158,7 +159,15 @@ TEST(JournalFixturesTest, TheSameChangesWriteTheSameBytes) {
         cut.Change([](G& g) { return g.NewShoe(8); });
         cut.Change([](G& g) { return g.ChangeDecks(3); });
         cut.Change([](G& g) { return g.RecordHand('B', {7, 0, 0}, u'.'); });
-        EXPECT_EQ(Unchained(cut.Bytes()).chopped(3), ReadBytes(Fixture("snapshot-cut", ".journal")));
+        // the snapshot now keeps where the queen was burned (after the first
+        // hand), which a journal written before did not
+        QByteArray bytes = cut.Bytes();
+        const QByteArray place = "BurnedAt=2:1:Q\r\n";
+        ASSERT_EQ(bytes.count(place), 1);
+        bytes.remove(bytes.indexOf(place), place.size());
+        qToLittleEndian(qFromLittleEndian<std::uint32_t>(bytes.constData() + 4) - std::uint32_t(place.size()),
+                        bytes.data() + 4);
+        EXPECT_EQ(Unchained(bytes).chopped(3), ReadBytes(Fixture("snapshot-cut", ".journal")));
         cut.Journal().Clean();
     }
 }
