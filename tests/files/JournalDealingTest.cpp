@@ -367,6 +367,37 @@ const RefusedCase kRefused[] = {
 INSTANTIATE_TEST_SUITE_P(Entries, JournalRefusedEntryTest, testing::ValuesIn(kRefused),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Every shoe's decks and every burned card's place come back from the
+// journal: from its entries replayed, and from a snapshot (the journal begun
+// afresh from a game that holds them).
+TEST_F(JournalDealingTest, EveryShoesDecksAndBurnedCardsRecover) {
+    Table table(Folder());
+    table.Burn(R2);
+    table.Hand('P', {}, {0, kNaturalPlayerBankerPair});
+    table.Burn(K);
+    table.Burn(R9);
+    table.NewShoe(6);
+    table.Hand('T', {}, {0, kBothStandTie});
+    table.Burn(A);
+    table.Burn(R3);
+    table.ReturnBurned();
+    table.NewShoe(1);
+    table.Burn(R4);
+    ExpectHolds(table.File(), table.Game());
+    const GameRecord& record = table.Game().Record();
+    ASSERT_EQ(record.PastShoes, (std::vector<PastShoe>{{8, {{R2, 0}, {K, 1}, {R9, 1}}}, {6, {{A, 2}}}}));
+    ASSERT_EQ(record.BurnedBefore, (std::vector<int>{2}));
+
+    // the same game as the snapshot a journal begins with
+    QTemporaryDir again;
+    RecoveryJournal journal(again.filePath(QStringLiteral("data")));
+    GameSession game;
+    game.Adopt(GameSession::Prepare(record));
+    journal.BeforeChange(game);
+    journal.Keep(game.RecordHand('B', {}, u'.'), game);
+    ExpectHolds(ReadBytes(journal.Path()), game);
+}
+
 // ---------------------------------------------------------------- entries out of place
 
 // A journal's whole entries taken apart, put together again in another
