@@ -105,6 +105,15 @@ def record_seeds():
         b"[" + COLUMNS[5] + b"]", b"1=" + LABELS["B"], b"2=" + LABELS["P"] + b" ", b"3=\xa4\x5d"])
     seeds["mixed_line_ends"] = b"1" + b"[General]\rOpenProfit=1,25\nOpenTax=0\r\nMainRoad=BT\n\r" \
         + b"WinLose=W-\r[" + COLUMNS[0] + b"]\n1=1,25\r2=x\xa4\r\n[\xa4\x5d]\n1=2"
+    # every shoe's decks and burned cards with their places, and shoe values
+    # no game deals
+    seeds["dealing_history"] = b"0" + record(6) + lines([
+        b"[Dealing]", b"Decks=6", b"FirstShoe=1", b"ShoeStarts=3,5",
+        b"Left=24,24,24,24,23,24,24,24,22,24,24,23,23", b"Burned=5", b"Marks=000006",
+        b"Cards=1:3K2K57,6:9K9Q", b"ShoeDecks=8,1,6", b"BurnedAt=1:0:2,1:1:K9,2:4:A,3:5:5"])
+    seeds["dealing_impossible"] = b"0" + record(4) + lines([
+        b"[Dealing]", b"Decks=9", b"FirstShoe=0", b"ShoeStarts=0,-5,99999999,2",
+        b"Left=99,-1", b"ShoeDecks=0,9", b"BurnedAt=7:99:Q,1:x:5"])
     return seeds
 
 
