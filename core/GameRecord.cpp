@@ -27,7 +27,10 @@ bool GameRecord::StartsShoe(int hand) const {
 std::vector<BurnedCard> GameRecord::CurrentBurned() const {
     std::vector<BurnedCard> burned;
     burned.reserve(Burned.size());
-    for (std::size_t i = 0; i < Burned.size(); ++i) burned.push_back({Burned[i], BurnedBefore[i]});
+    // a card with no place given was burned before the shoe's first hand
+    const int start = ShoeStarts.empty() ? 0 : ShoeStarts.back();
+    for (std::size_t i = 0; i < Burned.size(); ++i)
+        burned.push_back({Burned[i], i < BurnedBefore.size() ? BurnedBefore[i] : start});
     return burned;
 }
 

@@ -118,7 +118,12 @@ Shoe ShoeForHand(const GameRecord& record, HandCorrection::Kind kind, int hand) 
             for (const Rank card : oldCards->Cards()) left.Return(card);
         return left;
     }
-    Shoe left(Shoe::kMostDecks);
+    // an earlier shoe at its decks (the most where they are not kept), less
+    // its burned cards
+    const int decks = record.DecksOf(shoe);
+    Shoe left(decks != 0 ? decks : Shoe::kMostDecks);
+    if (const std::size_t past = std::size_t(shoe - record.FirstShoe); past < record.PastShoes.size())
+        for (const BurnedCard& burned : record.PastShoes[past].burned) left.Take(burned.card);
     for (const HandCards& cards : record.Cards)
         if (&cards != oldCards && record.ShoeOf(cards.hand) == shoe)
             for (const Rank card : cards.Cards()) left.Take(card);
