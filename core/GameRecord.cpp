@@ -24,6 +24,22 @@ bool GameRecord::StartsShoe(int hand) const {
     return std::binary_search(ShoeStarts.begin(), ShoeStarts.end(), hand);
 }
 
+std::vector<BurnedCard> GameRecord::CurrentBurned() const {
+    std::vector<BurnedCard> burned;
+    burned.reserve(Burned.size());
+    // a card with no place given was burned before the shoe's first hand
+    const int start = ShoeStarts.empty() ? 0 : ShoeStarts.back();
+    for (std::size_t i = 0; i < Burned.size(); ++i)
+        burned.push_back({Burned[i], i < BurnedBefore.size() ? BurnedBefore[i] : start});
+    return burned;
+}
+
+int GameRecord::DecksOf(int shoe) const {
+    if (shoe == ShoeNumber()) return CurrentShoe.Decks();
+    const int past = shoe - FirstShoe;
+    return past >= 0 && past < int(PastShoes.size()) ? PastShoes[std::size_t(past)].decks : 0;
+}
+
 bool GameRecord::HasDealing() const {
     return !Marks.empty() || !Cards.empty() || FirstShoe != 1 || !ShoeStarts.empty() ||
            CurrentShoe != Shoe() || !Burned.empty();
@@ -46,6 +62,8 @@ int KeepAgreeingDealing(GameRecord& record, bool leftKnown) {
     for (int& start : record.ShoeStarts) start = std::clamp(start, 0, hands);
     std::sort(record.ShoeStarts.begin(), record.ShoeStarts.end());
     if (record.FirstShoe < 1) record.FirstShoe = 1;
+    record.PastShoes.resize(record.ShoeStarts.size());
+    record.BurnedBefore.resize(record.Burned.size(), record.ShoeStarts.empty() ? 0 : record.ShoeStarts.back());
 
     // Each shoe's room: the cards its decks hold less those it has left (for
     // the shoe now dealt from; an earlier one held at most the most decks).
@@ -55,6 +73,12 @@ int KeepAgreeingDealing(GameRecord& record, bool leftKnown) {
     const auto shoes = static_cast<std::size_t>(record.ShoeStarts.size()) + 1;
     std::vector<Shoe> room(shoes, Shoe(Shoe::kMostDecks));
     std::vector<bool> overfull(shoes, false);
+    for (std::size_t shoe = 0; shoe + 1 < shoes; ++shoe) {
+        const PastShoe& past = record.PastShoes[shoe];
+        if (past.decks != 0) room[shoe] = Shoe(past.decks);
+        for (const BurnedCard& burned : past.burned)
+            if (!room[shoe].Take(burned.card)) overfull[shoe] = true;
+    }
     room.back() = Shoe(record.CurrentShoe.Decks());
     for (int rank = 0; leftKnown && rank < kRankCount && !overfull.back(); ++rank)
         for (int i = 0; i < record.CurrentShoe.LeftByRank()[rank] && !overfull.back(); ++i)
@@ -98,9 +122,15 @@ int KeepAgreeingDealing(GameRecord& record, bool leftKnown) {
         else
             record.Cards.push_back(cards);
     }
+    for (std::size_t shoe = 0; shoe + 1 < shoes; ++shoe) {
+        if (!overfull[shoe]) continue;
+        setAside += static_cast<int>(record.PastShoes[shoe].burned.size());
+        record.PastShoes[shoe].burned.clear();
+    }
     if (overfull.back()) {
         setAside += static_cast<int>(record.Burned.size());
         record.Burned.clear();
+        record.BurnedBefore.clear();
     }
     if (!leftKnown) {
         Shoe shoe(record.CurrentShoe.Decks());

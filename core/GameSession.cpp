@@ -142,7 +142,12 @@ void GameSession::DropLastHand() {
             for (const Rank card : record_.Cards.back().Cards()) record_.CurrentShoe.Return(card);
         record_.Cards.pop_back();
     }
+    // what came after the hand (a new shoe, burned cards) now comes after
+    // the one before it
     for (int& start : record_.ShoeStarts) start = std::min(start, hand);
+    for (int& before : record_.BurnedBefore) before = std::min(before, hand);
+    for (PastShoe& shoe : record_.PastShoes)
+        for (BurnedCard& burned : shoe.burned) burned.before = std::min(burned.before, hand);
     // The derived roads lose what the last hand gave them: what AskNext
     // says it adds, whether the roads grew hand by hand or were worked out
     // whole (foreign outcomes of a damaged record included).
@@ -179,6 +184,8 @@ GameChange GameSession::ClearCarrying(int row) {
     record_.Rows.Clear();
     record_.FirstShoe = record_.ShoeNumber();
     record_.ShoeStarts.clear();
+    record_.PastShoes.clear();
+    std::fill(record_.BurnedBefore.begin(), record_.BurnedBefore.end(), 0);
     record_.Marks.clear();
     record_.Cards.clear();
     CalculateDerivedRoads(record_.MainRoad, derived_);
@@ -236,12 +243,18 @@ GameChange GameSession::NewShoe(int decks) {
     Shoe fresh(decks);
     // before the record's first hand the new shoe is simply the first one, as
     // a clear leaves it: one form for one game, whichever way it came about
-    if (HandCount() == 0 && record_.ShoeStarts.empty())
+    if (HandCount() == 0 && record_.ShoeStarts.empty()) {
         ++record_.FirstShoe;
-    else
+    } else {
+        PastShoe past{record_.CurrentShoe.Decks(), record_.CurrentBurned()};
+        RoomForOne(record_.PastShoes);
+        RoomForOne(record_.ShoeStarts);
+        record_.PastShoes.push_back(std::move(past));
         record_.ShoeStarts.push_back(HandCount());
+    }
     record_.CurrentShoe = fresh;
     record_.Burned.clear();
+    record_.BurnedBefore.clear();
     return change::ShoeStarted{decks};
 }
 
@@ -255,7 +268,9 @@ GameChange GameSession::ChangeDecks(int decks) {
 GameChange GameSession::Burn(Rank card) {
     Shoe after = record_.CurrentShoe;
     if (!after.Take(card)) throw TextError(NoCardLeftText(card));
+    record_.BurnedBefore.reserve(record_.Burned.size() + 1);
     record_.Burned.push_back(card);
+    record_.BurnedBefore.push_back(HandCount());
     record_.CurrentShoe = after;
     return change::CardBurned{card};
 }
@@ -264,6 +279,7 @@ GameChange GameSession::ReturnBurned() {
     if (record_.Burned.empty()) return change::Unchanged{};
     record_.CurrentShoe.Return(record_.Burned.back());
     record_.Burned.pop_back();
+    record_.BurnedBefore.pop_back();
     return change::BurnedReturned{};
 }
 

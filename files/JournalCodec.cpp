@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QtEndian>
+#include <algorithm>
 #include <array>
 
 #include "DealtHand.h"
@@ -17,8 +18,6 @@ constexpr qsizetype kEntryHead = 8;  // length, checksum
 // A longer entry has its checksum checked in pieces of this size before it
 // is read whole.
 constexpr qint64 kPiece = 1 << 20;
-
-std::uint32_t Crc32(QByteArrayView bytes) { return Crc32Add(0, bytes); }
 
 void PutU32(QByteArray& out, std::uint32_t v) {
     char b[4];
@@ -36,10 +35,11 @@ void PutI64(QByteArray& out, std::int64_t v) {
     out.append(b, 8);
 }
 
-// Whether the length bytes from the file's position have the checksum,
-// read a piece at a time; the position is left after them.
-bool ChecksumHolds(QIODevice& file, qint64 length, std::uint32_t checksum) {
-    std::uint32_t crc = 0;
+// Whether the length bytes from the file's position have the checksum, going
+// on from the CRC before, read a piece at a time; the position is left after
+// them.
+bool ChecksumHolds(QIODevice& file, qint64 length, std::uint32_t before, std::uint32_t checksum) {
+    std::uint32_t crc = before;
     QByteArray piece;
     while (length > 0) {
         piece = file.read(std::min(length, kPiece));
@@ -243,11 +243,16 @@ constexpr std::uint32_t kSnapshotHead = 1 + 4 + 2;
 constexpr std::uint32_t kMostSnapshot = kSnapshotHead + std::uint32_t(kMostFileBytes);
 static_assert(kSnapshotHead + kMostFileBytes <= 0xFFFFFFFFu);
 
+bool KeepsNothing(const GameChange&) { return false; }
+
 constexpr EntryKind kKinds[] = {
-    // 'S' a snapshot, a clear, a settling again or a recovery: the step-back
+    // 'G' a snapshot, a clear, a settling again or a recovery: the step-back
     // count (4 bytes), the decimal separator (2 bytes), then the record as a
-    // record file holds it
-    {'S', kSnapshotHead, kMostSnapshot, KeepsReplacedGame, nullptr, ReadSnapshot, ApplyOnce},
+    // record file holds it; the entries after it are chained
+    {'G', kSnapshotHead, kMostSnapshot, KeepsReplacedGame, nullptr, ReadSnapshot, ApplyOnce},
+    // 'S' the snapshot of a journal whose entries are not chained (written
+    // before they were): read, no longer written
+    {'S', kSnapshotHead, kMostSnapshot, KeepsNothing, nullptr, ReadSnapshot, ApplyOnce},
     // 'H' a hand: the outcome (1 byte), the three stakes (8 bytes each) and
     // the decimal separator (2 bytes)
     {'H', kHandLength, kHandLength, KeepsPlainHand, WriteHand, ReadHand, ApplyOnce},
@@ -272,7 +277,10 @@ constexpr EntryKind kKinds[] = {
     {'K', 2, 2, Keeps<change::DecksChanged>, WriteDecks<change::DecksChanged>,
      ReadDecks<change::DecksChanged>, ApplyOnce},
 };
-constexpr char kSnapshotKind = 'S';
+constexpr char kSnapshotKind = 'G';
+constexpr char kUnchainedSnapshotKind = 'S';
+
+bool IsSnapshot(const EntryKind& row) { return row.kind == kSnapshotKind || row.kind == kUnchainedSnapshotKind; }
 
 const EntryKind* KindNamed(char kind) {
     for (const EntryKind& row : kKinds)
@@ -289,7 +297,7 @@ const EntryKind* KindKeeping(const GameChange& change) {
 // Applies one entry to the game; false (or an exception) when it is not a
 // well-formed entry the game takes.
 bool Apply(const EntryKind& row, QByteArrayView payload, GameSession& game, bool first) {
-    if (first != (row.kind == kSnapshotKind))
+    if (first != IsSnapshot(row))
         return false;  // a journal begins with a snapshot, and only there
     Payload in(payload);
     const std::optional<GameChange> change = row.read(in);
@@ -313,15 +321,16 @@ std::uint32_t Crc32Add(std::uint32_t before, QByteArrayView bytes) {
     return crc ^ 0xFFFFFFFFu;
 }
 
-QByteArray JournalEntry(char kind, QByteArrayView payload) {
+QByteArray JournalEntry(char kind, QByteArrayView payload, std::uint32_t& chain) {
     QByteArray body;
     body.reserve(1 + payload.size());
     body.append(kind);
     body.append(payload);
     QByteArray entry;
     entry.reserve(kEntryHead + body.size());
+    chain = Crc32Add(chain, body);
     PutU32(entry, std::uint32_t(body.size()));
-    PutU32(entry, Crc32(body));
+    PutU32(entry, chain);
     entry.append(body);
     return entry;
 }
@@ -332,11 +341,11 @@ Keeping KeepingOf(const GameChange& change) {
     return row->write ? Keeping::AsEntry : Keeping::AsSnapshot;
 }
 
-QByteArray EntryOf(const GameChange& change) {
+QByteArray EntryOf(const GameChange& change, std::uint32_t& chain) {
     const EntryKind* row = KindKeeping(change);
     QByteArray payload;
     row->write(change, payload);
-    return JournalEntry(row->kind, payload);
+    return JournalEntry(row->kind, payload, chain);
 }
 
 QByteArray SnapshotStart(int backCount) {
@@ -382,6 +391,10 @@ std::optional<RecoveredGame> ReadJournal(QIODevice& file) {
     GameSession game;
     bool any = false;
     bool damaged = false;
+    // the CRC an entry's checksum goes on from: the checksum of the entry
+    // before in a chained journal, nothing in one written before
+    bool chained = false;
+    std::uint32_t chain = 0;
     for (qint64 pos = kJournalMagicLength; pos < size;) {
         const QByteArray head = file.read(kEntryHead + 1);
         if (head.size() < kEntryHead + 1) {
@@ -392,7 +405,8 @@ std::optional<RecoveredGame> ReadJournal(QIODevice& file) {
         const std::uint32_t checksum = qFromLittleEndian<std::uint32_t>(head.constData() + 4);
         const EntryKind* row = KindNamed(head[kEntryHead]);
         if (!row || length < row->fewest || length > row->most || qint64(length) > size - pos - kEntryHead ||
-            (length > kPiece && !(file.seek(pos + kEntryHead) && ChecksumHolds(file, length, checksum)))) {
+            (length > kPiece &&
+             !(file.seek(pos + kEntryHead) && ChecksumHolds(file, length, chained ? chain : 0, checksum)))) {
             damaged = true;
             break;
         }
@@ -402,7 +416,7 @@ std::optional<RecoveredGame> ReadJournal(QIODevice& file) {
         }
         const QByteArray body = file.read(length);
         bool applied = false;
-        if (body.size() == qsizetype(length) && Crc32(body) == checksum) {
+        if (body.size() == qsizetype(length) && Crc32Add(chained ? chain : 0, body) == checksum) {
             try {
                 applied = Apply(*row, QByteArrayView(body).sliced(1), game, !any);
             } catch (const std::exception&) {
@@ -413,11 +427,22 @@ std::optional<RecoveredGame> ReadJournal(QIODevice& file) {
             damaged = true;
             break;
         }
+        if (!any) chained = row->kind == kSnapshotKind;
+        chain = checksum;
         any = true;
         pos += kEntryHead + qint64(length);
     }
     if (!any) return std::nullopt;
-    return RecoveredGame{game.Snapshot(), game.BackCount(), damaged};
+    GameRecord record = game.Snapshot();
+    if (!chained) {
+        // a journal written before shoes kept their history recovers to the
+        // game it held then: earlier shoes' decks and burned cards not kept,
+        // the cards burned from the shoe now dealt from before its first hand
+        for (PastShoe& shoe : record.PastShoes) shoe = PastShoe{};
+        std::fill(record.BurnedBefore.begin(), record.BurnedBefore.end(),
+                  record.ShoeStarts.empty() ? 0 : record.ShoeStarts.back());
+    }
+    return RecoveredGame{std::move(record), game.BackCount(), damaged};
 }
 
 }  // namespace drevanto

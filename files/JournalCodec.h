@@ -19,8 +19,15 @@ namespace drevanto {
 //
 // The file: the four bytes "DRJ1", then entries, each
 //   length (4 bytes, little-endian: the bytes of kind and payload)
-//   checksum (4 bytes, little-endian: CRC-32 of kind and payload)
+//   checksum (4 bytes, little-endian: CRC-32 of kind and payload, going on
+//     from the checksum of the entry before: the CRC-32 of the kinds and
+//     payloads of all the entries up to this one)
 //   kind (1 byte) and payload, as the table of kinds says for each kind.
+// The chain ties each entry to its place: an entry duplicated, dropped or
+// moved fails its checksum, and the reading ends there as it does at a torn
+// entry. A journal written before entries were chained begins with a
+// snapshot of another kind ('S' for 'G'), and each of its checksums is the
+// CRC-32 of its entry's kind and payload alone; it is still read.
 // A journal begins with a snapshot, and holds no other; a snapshot made
 // while a trial hand stands holds the game without it. A hand without marks
 // or cards is written as a plain hand, so that a game entered without them
@@ -62,11 +69,12 @@ std::uint32_t Crc32Add(std::uint32_t before, QByteArrayView bytes);
 // that one is in its file).
 enum class Keeping { Not, AsEntry, AsSnapshot };
 Keeping KeepingOf(const GameChange& change);
-// The whole entry of a change kept as an entry of its own.
-QByteArray EntryOf(const GameChange& change);
+// The whole entry of a change kept as an entry of its own, chained on the
+// checksum of the entry before (chain, then this entry's).
+QByteArray EntryOf(const GameChange& change, std::uint32_t& chain);
 
-// One whole entry of a kind and payload.
-QByteArray JournalEntry(char kind, QByteArrayView payload);
+// One whole entry of a kind and payload, chained as EntryOf chains it.
+QByteArray JournalEntry(char kind, QByteArrayView payload, std::uint32_t& chain);
 // A snapshot entry's kind and payload up to the record's bytes.
 QByteArray SnapshotStart(int backCount);
 

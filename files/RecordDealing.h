@@ -26,7 +26,10 @@ struct DealingValues {
 // its hands; how many items disagreed.
 int ReadDealing(const DealingValues& dealing, GameRecord& record);
 
-// The value of one key of the section "Dealing", as the record has it.
+// The value of one key of the section "Dealing", as the record has it, and
+// whether the key is written: the keys of the shoes' history only for a
+// record that keeps more of it than the other keys say.
 QString DealingText(const GameRecord& record, DealingKey key);
+bool DealingWritten(const GameRecord& record, DealingKey key);
 
 }  // namespace drevanto::record_file

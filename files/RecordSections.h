@@ -25,9 +25,19 @@ const QString& GeneralSection();
 // The program's own section: the hands as dealt (see RecordFile.h).
 const QString& DealingSection();
 
-inline constexpr std::array<const char*, 7> kDealingKeys = {"Decks",  "FirstShoe", "ShoeStarts", "Left",
-                                                            "Burned", "Marks",     "Cards"};
-enum DealingKey { KeyDecks, KeyFirstShoe, KeyShoeStarts, KeyLeft, KeyBurned, KeyMarks, KeyCards };
+inline constexpr std::array<const char*, 9> kDealingKeys = {"Decks", "FirstShoe", "ShoeStarts", "Left",     "Burned",
+                                                            "Marks", "Cards",     "ShoeDecks",  "BurnedAt"};
+enum DealingKey {
+    KeyDecks,
+    KeyFirstShoe,
+    KeyShoeStarts,
+    KeyLeft,
+    KeyBurned,
+    KeyMarks,
+    KeyCards,
+    KeyShoeDecks,
+    KeyBurnedAt
+};
 
 // The keys of the section "General", as the file spells them for writing and
 // folded for reading.

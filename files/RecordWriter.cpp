@@ -56,6 +56,7 @@ bool WriteRecordFile(QIODevice& device, const GameRecord& record, QByteArrayView
     if (record.HasDealing()) {
         AppendHeaderLine(out, DealingSection());
         for (std::size_t k = 0; k < kDealingKeys.size(); ++k) {
+            if (!DealingWritten(record, DealingKey(k))) continue;
             AppendEntryLine(out, QByteArrayView(kDealingKeys[k]), DealingText(record, DealingKey(k)));
             if (!out.Send()) return false;
         }

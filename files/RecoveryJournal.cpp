@@ -80,7 +80,7 @@ void RecoveryJournal::Keep(const GameChange& change, const GameSession& game) {
         case Keeping::Not:
             return;
         case Keeping::AsEntry:
-            Append(EntryOf(change), game);
+            Append(change, game);
             return;
         case Keeping::AsSnapshot:
             Snapshot(game);
@@ -99,7 +99,7 @@ void RecoveryJournal::CannotKeepUp(const GameSession& game) {
     failed_ = !WriteSnapshot(game);
 }
 
-void RecoveryJournal::Append(const QByteArray& entry, const GameSession& game) {
+void RecoveryJournal::Append(const GameChange& change, const GameSession& game) {
     if (folderUnusable_) return;
     if (failed_ || (sync_ && sync_->TakeFailure())) {
         CannotKeepUp(game);
@@ -112,6 +112,7 @@ void RecoveryJournal::Append(const QByteArray& entry, const GameSession& game) {
         CannotKeepUp(game);
         return;
     }
+    const QByteArray entry = EntryOf(change, chain_);
     FileSystem& files = FileSystem::Current();
     for (qsizetype done = 0; done < entry.size();) {
         const qint64 n = files.Write(handle_, entry.constData() + done, entry.size() - done);
@@ -144,6 +145,7 @@ bool RecoveryJournal::WriteSnapshot(const GameSession& game, QByteArray* fingerp
     qToLittleEndian(record.Crc(), head.data() + 4);
     if (!file.WriteAt(kJournalMagicLength, head) || !file.Commit()) return false;
     if (fingerprint) *fingerprint = record.Result();
+    chain_ = record.Crc();
     handle_ = FileSystem::Current().OpenToAppend(Path());
     entriesSinceSnapshot_ = 0;
     return handle_ >= 0;

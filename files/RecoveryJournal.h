@@ -105,7 +105,7 @@ public:
 private:
     bool WriteSnapshot(const GameSession& game, QByteArray* fingerprint = nullptr);
     void Snapshot(const GameSession& game);
-    void Append(const QByteArray& entry, const GameSession& game);
+    void Append(const GameChange& change, const GameSession& game);
     void CannotKeepUp(const GameSession& game);
     void CloseFile();  // once what was written is on the disk
 
@@ -117,6 +117,7 @@ private:
     int handle_ = -1;  // the journal, open for appending, once written
     std::unique_ptr<DiskSync> sync_;
     qint64 entriesSinceSnapshot_ = 0;
+    std::uint32_t chain_ = 0;  // the checksum of the last entry written, which the next goes on from
     // What the game last saved, opened or started with was, once a change
     // made it differ (until then the game is that one).
     std::optional<QByteArray> cleanFingerprint_;

@@ -3,10 +3,12 @@
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <functional>
 #include <optional>
 
 #include "FileTestSupport.h"
+#include "JournalBytes.h"
 #include "JournalCodec.h"
 #include "RecordFile.h"
 #include "RecoveryJournal.h"
@@ -15,6 +17,7 @@ namespace drevanto {
 namespace {
 
 using testing_support::ReadBytes;
+using testing_support::Unchained;
 
 // Journals as the program wrote them before its journal was reshaped, kept
 // beside the record each one holds (written as a record file). Between them
@@ -82,7 +85,7 @@ TEST(JournalFixturesTest, JournalsWrittenBeforeRecoverToTheGamesTheyHeld) {
 constexpr Money kUnit = kMoneyScale;
 
 // The changes each fixture was written from, made again: the journal writes
-// the same bytes.
+// the same entries, now chained (written unchained, the same bytes).
 class Rewrite {
 public:
     Rewrite() : journal_(dir_.filePath(QStringLiteral("data"))) {}
@@ -117,7 +120,7 @@ TEST(JournalFixturesTest, TheSameChangesWriteTheSameBytes) {
         hands.Change([](G& g) { return g.FinishTrial(); });
         hands.Change([](G& g) { return g.RecordHand('B', {2 * kUnit, 3 * kUnit, 0}, u'.'); });
         hands.Change([](G& g) { return g.StepBack(); });
-        EXPECT_EQ(hands.Bytes(), ReadBytes(Fixture("hands", ".journal")));
+        EXPECT_EQ(Unchained(hands.Bytes()), ReadBytes(Fixture("hands", ".journal")));
     }
     {
         Rewrite dealing;
@@ -140,7 +143,7 @@ TEST(JournalFixturesTest, TheSameChangesWriteTheSameBytes) {
         dealing.Change([](G& g) { return g.Burn(Rank::Ace); });
         dealing.Change([&](G& g) { return g.TryHand('P', {0, 5 * kUnit, 0}, u'.', trial); });
         dealing.Change([](G& g) { return g.FinishTrial(); });
-        EXPECT_EQ(dealing.Bytes(), ReadBytes(Fixture("dealing", ".journal")));
+        EXPECT_EQ(Unchained(dealing.Bytes()), ReadBytes(Fixture("dealing", ".journal")));
     }
     {
         Rewrite cut;
@@ -156,7 +159,15 @@ TEST(JournalFixturesTest, TheSameChangesWriteTheSameBytes) {
         cut.Change([](G& g) { return g.NewShoe(8); });
         cut.Change([](G& g) { return g.ChangeDecks(3); });
         cut.Change([](G& g) { return g.RecordHand('B', {7, 0, 0}, u'.'); });
-        EXPECT_EQ(cut.Bytes().chopped(3), ReadBytes(Fixture("snapshot-cut", ".journal")));
+        // the snapshot now keeps where the queen was burned (after the first
+        // hand), which a journal written before did not
+        QByteArray bytes = cut.Bytes();
+        const QByteArray place = "BurnedAt=2:1:Q\r\n";
+        ASSERT_EQ(bytes.count(place), 1);
+        bytes.remove(bytes.indexOf(place), place.size());
+        qToLittleEndian(qFromLittleEndian<std::uint32_t>(bytes.constData() + 4) - std::uint32_t(place.size()),
+                        bytes.data() + 4);
+        EXPECT_EQ(Unchained(bytes).chopped(3), ReadBytes(Fixture("snapshot-cut", ".journal")));
         cut.Journal().Clean();
     }
 }
