@@ -188,11 +188,9 @@ bool TMainForm::Bet(char result, bool trial) {
     // A trial hand takes the cards entered and leaves them entered for the
     // real hand after it.
     if (trial) {
-        Journaled([&] { session_.TryHand(result, stakes, separator, dealt); },
-                  [&] { journal_->TrialHandTried(session_); });
+        Journaled([&] { return session_.TryHand(result, stakes, separator, dealt); });
     } else {
-        Journaled([&] { session_.RecordHand(result, stakes, separator, dealt); },
-                  [&] { journal_->HandRecorded(session_, result, stakes, separator); });
+        Journaled([&] { return session_.RecordHand(result, stakes, separator, dealt); });
         entry_.Clear();
     }
     emit EntryChanged(QString());
@@ -207,14 +205,13 @@ bool TMainForm::Bet(char result, bool trial) {
     return true;
 }
 
-// Every change of the game the journal keeps goes through here: the game as
-// it was is in the journal before it changes, the change's entry follows the
-// change, and the strip says how the journal fares.
-void TMainForm::Journaled(const std::function<void()>& change, const std::function<void()>& entry) {
+// Every change of the game goes through here: the game as it was is in the
+// journal before it changes, the journal keeps the change the game returns,
+// and the strip says how the journal fares.
+void TMainForm::Journaled(const std::function<GameChange()>& change) {
     const bool inTrial = session_.InTrial();
     journal_->BeforeChange(session_);
-    change();
-    entry();
+    journal_->Keep(change(), session_);
     ShowJournalState();
     if (inTrial || !session_.InTrial()) document_.Changed();  // a trial hand goes again: no change
     ShowDocument();
@@ -232,7 +229,7 @@ void TMainForm::Refresh() {
 void TMainForm::ButtonBackClick() {
     if (!session_.CanStepBack()) return;
     if (session_.StepBackAsks() && !prompter_->AskYesNo(QStringLiteral("確定再回一步?"))) return;
-    Journaled([&] { session_.StepBack(); }, [&] { journal_->SteppedBack(session_); });
+    Journaled([&] { return session_.StepBack(); });
     Refresh();
     emit EntryChanged(QString());
 }
@@ -242,7 +239,7 @@ void TMainForm::ButtonClearClick() {
     if (!prompter_->AskYesNo(QStringLiteral("確定清除所有資料?"),
                              ClearCarriesText(session_, row, SystemDecimalSeparator())))
         return;
-    Journaled([&] { session_.ClearCarrying(row); }, [&] { journal_->Replaced(session_); });
+    Journaled([&] { return session_.ClearCarrying(row); });
     Refresh();
     emit EntryChanged(QString());
 }
@@ -256,7 +253,8 @@ void TMainForm::ButtonTryPlayerClick() { TryBet('P'); }
 
 void TMainForm::ButtonTryFinishClick() {
     if (!session_.InTrial()) return;
-    session_.FinishTrial();
+    // the end of a trial hand returns the game to what the journal holds
+    journal_->Keep(session_.FinishTrial(), session_);
     Refresh();
     ShowTrialMode();
     emit EntryChanged(QString());
@@ -301,23 +299,19 @@ void TMainForm::PressCardsOutcome() {
 }
 
 void TMainForm::BurnCard(Rank card) {
-    Journaled([&] { session_.Burn(card); }, [&] { journal_->CardBurned(session_); });
+    Journaled([&] { return session_.Burn(card); });
     emit EntryChanged(QString());
 }
 
 void TMainForm::ReturnBurnedCard() {
-    bool returned = false;
-    Journaled([&] { returned = session_.ReturnBurned(); },
-              [&] {
-                  if (returned) journal_->BurnedReturned(session_);
-              });
+    Journaled([&] { return session_.ReturnBurned(); });
     emit EntryChanged(QString());
 }
 
 void TMainForm::NewShoe(int decks) {
     const Shoe& shoe = session_.CurrentShoe();
     if (shoe != Shoe(shoe.Decks()) && !prompter_->AskYesNo(QStringLiteral("確定換新牌靴?"))) return;
-    Journaled([&] { session_.NewShoe(decks); }, [&] { journal_->NewShoeStarted(session_); });
+    Journaled([&] { return session_.NewShoe(decks); });
     entry_.Clear();
     DrawMainRoad();
     emit EntryChanged(QString());
@@ -329,11 +323,7 @@ void TMainForm::ChooseDecks(int decks) {
     chosenDecks_ = decks;
     WithClosingSteps([&] { WriteShoeDecks(services_.settingsPath, services_.settingsName, decks); },
                      [&] {
-                         bool changed = false;
-                         Journaled([&] { changed = session_.ChangeDecks(decks); },
-                                   [&] {
-                                       if (changed) journal_->DecksChanged(session_);
-                                   });
+                         Journaled([&] { return session_.ChangeDecks(decks); });
                          emit EntryChanged(QString());
                      });
 }
@@ -408,8 +398,7 @@ void TMainForm::Adopt(GameRecord record) { AdoptOpened(LayOutGame(std::move(reco
 // The game it replaces, when it is in no file, stays on offer.
 void TMainForm::AdoptOpened(LaidOutGame&& game, const QString& path) {
     std::optional<RecoveryJournal::Orphan> replaced = journal_->SetAside(session_);
-    PutInPlace(std::move(game));
-    journal_->Clean();
+    journal_->Keep(PutInPlace(std::move(game), change::RecordReplaced::By::Opening), session_);
     OfferReplaced(std::move(replaced));
     ShowJournalState();
     document_.InFile(path);
@@ -417,14 +406,15 @@ void TMainForm::AdoptOpened(LaidOutGame&& game, const QString& path) {
 }
 
 // All that could fail for want of memory was made beside the game on show.
-void TMainForm::PutInPlace(LaidOutGame&& game) {
-    session_.Adopt(std::move(game.session));
+GameChange TMainForm::PutInPlace(LaidOutGame&& game, change::RecordReplaced::By by) {
+    GameChange replaced = session_.Replace(std::move(game.session), by);
     const std::array<RoadImage*, 4> images = {ImageMainRoad, ImageBigEyeRoad, ImageSmallRoad,
                                               ImageCockroachRoad};
     for (std::size_t i = 0; i < images.size(); ++i) images[i]->RoadReplaced(std::move(game.layouts[i]));
     emit GameReplaced();
     ledger_->Reset();
     Refresh();
+    return replaced;
 }
 
 // ---------------------------------------------------------------- record files
@@ -468,7 +458,7 @@ void TMainForm::TellOfDamagedTotals() {
     if (notice.text.isEmpty()) return;
     if (!notice.settlesAgain) return prompter_->ShowMessage(notice.text);
     if (!prompter_->AskYesNo(notice.text, notice.informative)) return;
-    Journaled([&] { session_.SettleAgain(separator); }, [&] { journal_->Replaced(session_); });
+    Journaled([&] { return session_.SettleAgain(separator); });
     Refresh();
 }
 
@@ -514,8 +504,7 @@ void TMainForm::RecoverOffered() {
     LaidOutGame recovered =
         LayOutGame(offered_->game->record, offered_->game->backCount);  // the offer stands if this fails
     std::optional<RecoveryJournal::Orphan> replaced = journal_->SetAside(session_);
-    PutInPlace(std::move(recovered));
-    journal_->Replaced(session_);
+    journal_->Keep(PutInPlace(std::move(recovered), change::RecordReplaced::By::Recovery), session_);
     RecoveryJournal::Orphan taken = std::move(*offered_);
     offered_.reset();
     RecoveryStripMain->EndOffer();
@@ -546,7 +535,7 @@ void TMainForm::DiscardOffered() {
     const int hands = offered_->game ? offered_->game->record.HandCount() : 0;
     if (hands > 0 && !prompter_->AskYesNo(QStringLiteral("捨棄這 %1 手？此後無法恢復。").arg(hands))) return;
     if (!RecoveryJournal::Discard(*offered_))
-        throw TextError(QStringLiteral("Unable to write to ") + FolderOf(offered_->path));
+        throw UnableToWriteTo(FolderOf(offered_->path));
     offered_.reset();
     RecoveryStripMain->EndOffer();
 }

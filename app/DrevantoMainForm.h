@@ -280,7 +280,7 @@ private:
     void Guarded(void (TMainForm::*handler)());
     void GuardedCall(const std::function<void()>& step);
 
-    void Journaled(const std::function<void()>& change, const std::function<void()>& entry);
+    void Journaled(const std::function<GameChange()>& change);
     void ShowTrialMode();
     bool ReadStakes(Stakes& stakes);
     void ShowTotals();
@@ -296,7 +296,7 @@ private:
 
     // A whole game put in place (a recovered one with its step-back count),
     // and one put in place as an opened record file.
-    void PutInPlace(LaidOutGame&& game);
+    GameChange PutInPlace(LaidOutGame&& game, change::RecordReplaced::By by);
     void AdoptOpened(LaidOutGame&& game, const QString& path = QString());
     // The journal of this game, and the game of a copy that died, offered.
     void OfferRecovery();

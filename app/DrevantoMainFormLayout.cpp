@@ -501,8 +501,11 @@ void TMainForm::AddExportMenus() {
 // The views beside the window: they follow what the window shows, and what
 // they ask of the game goes through the window's handlers.
 void TMainForm::ConnectViews() {
-    Views = new GameViews(*this, ViewedGame{session_, entry_, RoadPalette, chosenDecks_}, ImageMainRoad,
-                          StringGridGame, services_.fileDialogs,
+    const std::vector<QWidget*> buttons{GroupBoxBet, GroupBoxGameResult};
+    const ViewedWindow window{ImageMainRoad, StringGridGame,         PanelMainRoad,
+                              buttons,       services_.settingsPath, services_.settingsName};
+    Views = new GameViews(*this, ViewedGame{session_, entry_, RoadPalette, chosenDecks_}, window,
+                          services_.fileDialogs,
                           [this](const std::function<void()>& step) { GuardedCall(step); });
     // after the views' own commands on the main road's menu
     ActionDragonTail = AddDragonTailToggle(

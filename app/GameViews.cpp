@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
 #include <QTableView>
+#include <exception>
 #include <memory>
 
 #include "BeadPlateWindow.h"
@@ -26,31 +28,47 @@ namespace drevanto {
 namespace {
 
 constexpr std::array<HandMarks, 3> kToggledMarks = {kBankerPair, kPlayerPair, kNatural};
+constexpr std::array<GameView, 3> kViews = {GameView::BeadPlate, GameView::ProfitCurve, GameView::Shoe};
+// How long a view's place must stay the same (a drag over) before it is written.
+constexpr int kSettleMs = 400;
+// How much of a frame's top edge must lie on a screen for its window to be
+// dragged by its title: less, and a kept place is given up for a new one.
+constexpr int kGrip = 100;
+
+QRect OnScreen(const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); }
+
+bool Reachable(const QRect& frame) {
+    const QRect top(frame.topLeft(), QSize(frame.width(), 1));
+    const auto screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+        return (top & screen->availableGeometry()).width() >= std::min(frame.width(), kGrip);
+    });
+}
 
 }  // namespace
 
-GameViews::GameViews(QWidget& mainWindow, const ViewedGame& viewed, QWidget* mainRoad, QWidget* ledger,
+GameViews::GameViews(QWidget& mainWindow, const ViewedGame& viewed, const ViewedWindow& window,
                      FileDialogs* fileDialogs, Guard guarded)
     : QObject(&mainWindow),
       mainWindow_(mainWindow),
       viewed_(viewed),
+      window_(window),
       fileDialogs_(fileDialogs),
-      guarded_(std::move(guarded)) {
+      guarded_(std::move(guarded)),
+      places_(ReadViewPlaces(window.settingsPath)) {
     QWidget& form = mainWindow;
     ActionBeadPlate = new QAction(QStringLiteral("珠盤路…"), &form);
     ActionBeadPlate->setObjectName(QStringLiteral("ActionBeadPlate"));
     ActionBeadPlate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
-    connect(ActionBeadPlate, &QAction::triggered, this,
-            [this] { ShowView(BeadPlate(), beadPlatePlace_, false); });
+    connect(ActionBeadPlate, &QAction::triggered, this, [this] { ShowView(GameView::BeadPlate); });
     ActionProfitCurve = new QAction(QStringLiteral("淨利走勢圖…"), &form);
     ActionProfitCurve->setObjectName(QStringLiteral("ActionProfitCurve"));
     ActionProfitCurve->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
-    connect(ActionProfitCurve, &QAction::triggered, this,
-            [this] { ShowView(ProfitCurve(), profitCurvePlace_, true); });
+    connect(ActionProfitCurve, &QAction::triggered, this, [this] { ShowView(GameView::ProfitCurve); });
     ActionShoe = new QAction(QStringLiteral("牌靴…"), &form);
     ActionShoe->setObjectName(QStringLiteral("ActionShoe"));
     ActionShoe->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_3));
-    connect(ActionShoe, &QAction::triggered, this, [this] { ShowView(Shoe(), shoePlace_, false); });
+    connect(ActionShoe, &QAction::triggered, this, [this] { ShowView(GameView::Shoe); });
     const struct {
         const char16_t* name;
         HandMarks mark;
@@ -79,9 +97,12 @@ GameViews::GameViews(QWidget& mainWindow, const ViewedGame& viewed, QWidget* mai
     // ledger's own commands
     form.addActions({ActionBeadPlate, ActionProfitCurve, ActionShoe});
     form.addActions({MarkToggles[0], MarkToggles[1], MarkToggles[2]});
-    mainRoad->addAction(ActionBeadPlate);
-    mainRoad->addAction(ActionShoe);
-    ledger->addAction(ActionProfitCurve);
+    window.mainRoad->addAction(ActionBeadPlate);
+    window.mainRoad->addAction(ActionShoe);
+    window.ledger->addAction(ActionProfitCurve);
+    writeTimer_.setSingleShot(true);
+    connect(&writeTimer_, &QTimer::timeout, this, &GameViews::WritePlaces);
+    mainWindow.installEventFilter(this);
 }
 
 void GameViews::GameChanged() {
@@ -159,12 +180,35 @@ ShoeWindow* GameViews::Shoe() {
     return shoe_;
 }
 
+QWidget* GameViews::Make(GameView view) {
+    switch (view) {
+        case GameView::BeadPlate:
+            return BeadPlate();
+        case GameView::ProfitCurve:
+            return ProfitCurve();
+        case GameView::Shoe:
+            return Shoe();
+    }
+    return nullptr;
+}
+
+QWidget* GameViews::Window(GameView view) const {
+    const std::array<QWidget*, 3> windows = {beadPlate_, profitCurve_, shoe_};
+    return windows[std::size_t(view)];
+}
+
+std::optional<GameView> GameViews::ViewOf(const QObject* window) const {
+    for (const GameView view : kViews)
+        if (window != nullptr && Window(view) == window) return view;
+    return std::nullopt;
+}
+
 // Arming a mark shows where it is armed, on top, without taking the
 // keyboard from the main window.
 void GameViews::ShowEntry() {
     ShoeWindow* window = Shoe();
     if (!window->isVisible()) {
-        PlaceView(window, shoePlace_, false);
+        Place(GameView::Shoe);
         window->show();
     }
     window->raise();
@@ -180,36 +224,112 @@ void GameViews::KeepKeysInShoe(bool toCards) {
     if (toCards) shoe_->setFocus();
 }
 
-// The first time beside the main window (the bead plate level with its top,
-// the curve with its bottom, so that both can be seen), then where the user
-// left it.
-void GameViews::ShowView(QWidget* window, std::optional<QPoint>& place, bool alongBottom) {
-    if (!window->isVisible()) PlaceView(window, place, alongBottom);
+void GameViews::ShowView(GameView view) {
+    QWidget* window = Make(view);
+    if (!window->isVisible()) Place(view);
     window->show();
     window->raise();
     window->activateWindow();
 }
 
-void GameViews::PlaceView(QWidget* window, std::optional<QPoint>& place, bool alongBottom) {
-    if (!place) {
-        const QScreen* screen = mainWindow_.screen();
-        // the size it will show at (a window not yet shown may not have taken
-        // its layout's size), and a frame like the main window's, before the
-        // window manager has framed it
-        const QSize size = window->size().expandedTo(window->sizeHint());
-        const QSize frame = size + (mainWindow_.frameGeometry().size() - mainWindow_.size());
-        if (screen != nullptr)
-            place = PlaceBeside(mainWindow_.frameGeometry(), frame, screen->availableGeometry(), alongBottom);
+// The views open where they were, once the main window shows, leaving the
+// keyboard with it.
+void GameViews::Reopen() {
+    for (const GameView view : kViews) {
+        if (!places_[std::size_t(view)].open) continue;
+        QWidget* window = Make(view);
+        if (window->isVisible()) continue;
+        Place(view);
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
+        window->show();
     }
-    if (place) window->move(*place);
 }
 
-bool GameViews::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Hide) {
-        if (watched == beadPlate_) beadPlatePlace_ = beadPlate_->pos();
-        if (watched == profitCurve_) profitCurvePlace_ = profitCurve_->pos();
-        if (watched == shoe_) shoePlace_ = shoe_->pos();
+// Where the user left it, at the size it had, while that is on a screen;
+// else (and the first time) placed by PlaceView: the bead plate from level
+// with the main window's top, the curve from level with its bottom, so that
+// beside it both can be seen.
+void GameViews::Place(GameView view) {
+    QWidget* window = Window(view);
+    const QScreen* screen = mainWindow_.screen();
+    // a frame like the main window's, before the window manager has framed it
+    const QSize margins = mainWindow_.frameGeometry().size() - mainWindow_.size();
+    const std::optional<QRect>& kept = places_[std::size_t(view)].place;
+    if (kept && Reachable(QRect(kept->topLeft(), kept->size() + margins))) {
+        window->resize(kept->size());
+        window->move(kept->topLeft());
+        return;
     }
+    if (screen == nullptr) return;
+    // the size it will show at (a window not yet shown may not have taken
+    // its layout's size); shrunk to no less than a third of it
+    const QSize size = kept ? kept->size() : window->size().expandedTo(window->sizeHint());
+    const QSize smallest = window->minimumSizeHint().expandedTo(size / 3);
+    ViewSurroundings around{screen->availableGeometry(),
+                            mainWindow_.frameGeometry(),
+                            OnScreen(window_.mainRoadPanel),
+                            OnScreen(window_.mainRoad),
+                            QRect(),
+                            {}};
+    for (const QWidget* button : window_.buttons) around.buttons |= OnScreen(button);
+    for (const GameView other : kViews) {
+        const QWidget* open = Window(other);
+        if (open != nullptr && open != window && open->isVisible())
+            around.openViews.push_back(open->frameGeometry());
+    }
+    const QRect frame = PlaceView(around, size + margins, smallest + margins, view == GameView::ProfitCurve);
+    window->resize(frame.size() - margins);
+    window->move(frame.topLeft());
+}
+
+void GameViews::Keep(GameView view, bool open, int settleMs) {
+    const QWidget* window = Window(view);
+    places_[std::size_t(view)] = ViewPlace{open, QRect(window->pos(), window->size())};
+    if (!writeTimer_.isActive() || writeTimer_.remainingTime() > settleMs) writeTimer_.start(settleMs);
+}
+
+// A failure is shown as the settings' are, and the views stand as they are.
+// It is shown once: the places are tried again at every change, without a
+// word, until they can be written, and only a failure after that is shown
+// again (a view moved while the file cannot be written would otherwise
+// raise box after box, the window manager's own moves included).
+void GameViews::WritePlaces() {
+    writeTimer_.stop();
+    std::exception_ptr failure;
+    try {
+        WriteViewPlaces(window_.settingsPath, window_.settingsName, places_);
+        writeFailed_ = false;
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    if (!failure || writeFailed_) return;
+    writeFailed_ = true;
+    guarded_([&] { std::rethrow_exception(failure); });
+}
+
+// A view shown, hidden, moved or resized is kept. A view hidden with the
+// main window, as the program ends, stays open for the next start; one the
+// window system hides (minimised) stays open too.
+bool GameViews::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == &mainWindow_) {
+        if (type == QEvent::Show) {
+            mainWindowGone_ = false;
+            if (!reopened_) QTimer::singleShot(0, this, &GameViews::Reopen);
+            reopened_ = true;
+        }
+        // a place not yet written is written as the window closes; not as it
+        // is destroyed (hidden without a close), when nothing may be shown
+        if (type == QEvent::Close && writeTimer_.isActive()) WritePlaces();
+        if (type == QEvent::Close || (type == QEvent::Hide && !event->spontaneous())) mainWindowGone_ = true;
+        return QObject::eventFilter(watched, event);
+    }
+    const std::optional<GameView> view = ViewOf(watched);
+    if (!view) return QObject::eventFilter(watched, event);
+    if (type == QEvent::Show) Keep(*view, true, 0);
+    if (type == QEvent::Hide && !event->spontaneous() && !mainWindowGone_) Keep(*view, false, 0);
+    if ((type == QEvent::Move || type == QEvent::Resize) && Window(*view)->isVisible())
+        Keep(*view, true, kSettleMs);
     return QObject::eventFilter(watched, event);
 }
 

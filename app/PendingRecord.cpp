@@ -1,11 +1,11 @@
 #include "PendingRecord.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include "ErrorText.h"
 #include "FileDialogs.h"
 #include "Money.h"
+#include "WholeFile.h"
 
 namespace drevanto {
 
@@ -15,7 +15,7 @@ namespace {
 // that leads to no file is reported as a file that cannot be read is, rather
 // than opened as an empty record without a word.
 LaidOutGame LayOutNamedRecordFile(const QString& path, QChar separator) {
-    if (!QFileInfo::exists(path)) throw TextError(QStringLiteral("Unable to read ") + path);
+    if (IsMissingFile(path)) throw UnableToRead(path);
     return LayOutRecordFile(path, separator);
 }
 

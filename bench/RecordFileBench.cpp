@@ -147,17 +147,19 @@ void BM_JournalHand(benchmark::State& state) {
     RecoveryJournal journal(folder.path());
     journal.BeforeChange(game);  // the snapshot, once
     const Stakes stakes{500 * kMoneyScale, 0, 0};
-    for (auto _ : state) journal.HandRecorded(game, 'B', stakes, u'.');
+    const GameChange hand = change::HandRecorded{'B', stakes, u'.', {}};
+    for (auto _ : state) journal.Keep(hand, game);
     state.counters["hands"] = hands;
 }
 BENCHMARK(BM_JournalHand)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+const HandAsDealt kDealt{kBankerPair, {Rank::King, Rank::King, Rank::Nine, Rank::King}};  // Player 9, Banker pair
 
 // A game of n hands whose last hand was dealt with its cards and marks.
 GameSession GameEndingDealt(int hands) {
     GameSession game;
     game.Adopt(GameSession::Prepare(Record(hands)));
-    const HandAsDealt dealt{0, {Rank::King, Rank::King, Rank::Nine, Rank::King}};  // Player 9, Banker pair
-    game.RecordHand('P', Stakes{0, 500 * kMoneyScale, 0}, u'.', dealt);
+    game.RecordHand('P', Stakes{0, 500 * kMoneyScale, 0}, u'.', kDealt);
     return game;
 }
 
@@ -168,8 +170,8 @@ void BM_JournalDealtHand(benchmark::State& state) {
     const QTemporaryDir folder;
     RecoveryJournal journal(folder.path());
     journal.BeforeChange(game);
-    const Stakes stakes{0, 500 * kMoneyScale, 0};
-    for (auto _ : state) journal.HandRecorded(game, 'P', stakes, u'.');
+    const GameChange hand = change::HandRecorded{'P', Stakes{0, 500 * kMoneyScale, 0}, u'.', kDealt};
+    for (auto _ : state) journal.Keep(hand, game);
     state.counters["hands"] = hands;
 }
 BENCHMARK(BM_JournalDealtHand)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
@@ -183,7 +185,8 @@ void BM_JournalSnapshot(benchmark::State& state) {
     const QTemporaryDir folder;
     RecoveryJournal journal(folder.path());
     journal.BeforeChange(game);
-    for (auto _ : state) journal.Replaced(game);
+    const GameChange cleared = change::Cleared{};  // kept as the game after it
+    for (auto _ : state) journal.Keep(cleared, game);
     state.counters["hands"] = hands;
 }
 BENCHMARK(BM_JournalSnapshot)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -7,7 +7,7 @@
 namespace drevanto {
 
 AskRoad AskNext(std::string_view mainRoad, char next) {
-    if (next == 'T') return AskRoad{};
+    if (next == kTieCode) return AskRoad{};
     // The lengths of the newest five columns, newest first, ties left out:
     // no derived road looks further back than four columns.
     int runs[5] = {};
@@ -16,7 +16,7 @@ AskRoad AskNext(std::string_view mainRoad, char next) {
     char current = 0;
     for (std::size_t i = mainRoad.size(); i-- > 0;) {
         const char c = mainRoad[i];
-        if (c == 'T') continue;
+        if (c == kTieCode) continue;
         if (columns == 0 || c != current) {
             if (columns == 5) break;
             current = c;

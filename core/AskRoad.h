@@ -4,8 +4,9 @@
 
 namespace drevanto {
 
-// What each derived road would gain if one more result were entered: 'B' a
-// red entry, 'P' a blue one, 0 when that road would gain nothing (it has not
+// What each derived road would gain if one more result were entered: a red
+// entry (kBankerCode) or a blue one (kPlayerCode) as DerivedRoads.h writes
+// them, 0 when that road would gain nothing (it has not
 // started yet and the result would not start it).
 struct AskRoad {
     char bigEye = 0;
@@ -15,7 +16,7 @@ struct AskRoad {
     bool operator==(const AskRoad&) const = default;
 };
 
-// The entries the three derived roads would gain if `next` ('B' or 'P') were
+// The entries the three derived roads would gain if `next` (kBankerCode or kPlayerCode) were
 // appended to the main road, from the newest columns alone; recording a hand
 // grows the derived roads by exactly these entries. A tie as `next` gives
 // nothing, since a tie never changes a derived road.

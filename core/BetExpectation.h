@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Int128.h"
 #include "Money.h"
 #include "ShoeOdds.h"
 
@@ -16,20 +17,16 @@ namespace drevanto {
 // - A pair bet pays 11 to 1 on its pair and loses otherwise.
 // - An expectation is the sum over outcomes of what the stakes win or lose
 //   times the outcome's count, over the total: an exact fraction, in lowest
-//   terms with a positive denominator, turned into a double only for
-//   display. Stakes up to kMostStake on each box and counts below 2^53 keep
-//   every sum far inside 128 bits.
+//   terms with a positive denominator, shown to four decimals (SignedText).
+//   Stakes up to kMostStake on each box and counts below 2^53 keep every sum
+//   far inside 128 bits (Int128).
 // - At the end of a shoe an ordering that cannot complete a hand deals
 //   nothing: every stake is handed back, and it weighs nil.
 // - With too few cards for a hand there is nothing to expect: no value.
 struct ExactFraction {
-    __int128 numerator = 0;
-    __int128 denominator = 1;
+    Int128 numerator = 0;
+    Int128 denominator = 1;
 
-    double Value() const {
-        return static_cast<double>(static_cast<long double>(numerator) /
-                                   static_cast<long double>(denominator));
-    }
     bool operator==(const ExactFraction&) const = default;
 };
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "Int128.h"
 #include "RecordOdds.h"
 
 namespace drevanto {
@@ -61,28 +62,58 @@ std::array<QString, kLedgerColumnCount + 1> LedgerLine(const QString& hand, cons
 
 QByteArray ShoeCsv(const GameRecord& record) {
     QByteArray out("\xEF\xBB\xBF");
-    const std::array<QString, 8> header = {
+    const std::array<QString, 10> header = {
         QStringLiteral("局"),   QStringLiteral("牌靴"), QStringLiteral("閒牌"), QStringLiteral("莊牌"),
-        QStringLiteral("結果"), MarkLabel(kBankerPair), MarkLabel(kPlayerPair), MarkLabel(kNatural)};
+        QStringLiteral("結果"), MarkLabel(kBankerPair), MarkLabel(kPlayerPair), MarkLabel(kNatural),
+        QStringLiteral("副牌"), QStringLiteral("燒牌")};
     AppendLine(out, header);
     const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
-    for (int hand = 0; hand < record.HandCount(); ++hand) {
-        const HandMarks marks = record.MarksOf(hand);
-        QString player, banker;
-        if (const HandCards* cards = record.CardsOf(hand)) {
-            const DealtHand dealt = cards->Dealt();
-            player = RanksText(dealt.PlayerCards());
-            banker = RanksText(dealt.BankerCards());
+    const std::size_t shoes = record.ShoeStarts.size() + 1;
+    const std::vector<BurnedCard> currentBurned = record.CurrentBurned();
+    for (std::size_t shoe = 0; shoe < shoes; ++shoe) {
+        const int number = record.FirstShoe + int(shoe);
+        const int begins = shoe == 0 ? 0 : record.ShoeStarts[shoe - 1];
+        const int ends = shoe + 1 < shoes ? record.ShoeStarts[shoe] : record.HandCount();
+        const int decks = record.DecksOf(number);
+        const QString decksText = decks != 0 ? QString::number(decks) : QString();
+        const std::vector<BurnedCard>& burned =
+            shoe + 1 < shoes && shoe < record.PastShoes.size() ? record.PastShoes[shoe].burned : currentBurned;
+        std::size_t nextBurned = 0;
+        // the cards burned before the hand numbered `before`, since the hand before it
+        const auto burnedBefore = [&](int before) {
+            std::vector<Rank> cards;
+            for (; nextBurned < burned.size() && burned[nextBurned].before <= before; ++nextBurned)
+                cards.push_back(burned[nextBurned].card);
+            return RanksText(cards);
+        };
+        for (int hand = begins; hand < ends; ++hand) {
+            const HandMarks marks = record.MarksOf(hand);
+            QString player, banker;
+            if (const HandCards* cards = record.CardsOf(hand)) {
+                const DealtHand dealt = cards->Dealt();
+                player = RanksText(dealt.PlayerCards());
+                banker = RanksText(dealt.BankerCards());
+            }
+            const std::array<QString, 10> line = {QString::number(hand + 1),
+                                                  QString::number(number),
+                                                  player,
+                                                  banker,
+                                                  OutcomeLabel(record.MainRoad[std::size_t(hand)]),
+                                                  flag(marks & kBankerPair),
+                                                  flag(marks & kPlayerPair),
+                                                  flag(marks & kNatural),
+                                                  decksText,
+                                                  burnedBefore(hand)};
+            AppendLine(out, line);
         }
-        const std::array<QString, 8> line = {QString::number(hand + 1),
-                                             QString::number(record.ShoeOf(hand)),
-                                             player,
-                                             banker,
-                                             OutcomeLabel(record.MainRoad[std::size_t(hand)]),
-                                             flag(marks & kBankerPair),
-                                             flag(marks & kPlayerPair),
-                                             flag(marks & kNatural)};
-        AppendLine(out, line);
+        // cards burned after the shoe's last hand: a line of their own,
+        // without a hand
+        if (nextBurned < burned.size()) {
+            const std::array<QString, 10> line = {QString(), QString::number(number), QString(), QString(),
+                                                  QString(), QString(),               QString(), QString(),
+                                                  decksText, burnedBefore(ends)};
+            AppendLine(out, line);
+        }
     }
     return out;
 }
@@ -102,10 +133,9 @@ char* WriteChance(char* at, std::uint64_t count, std::uint64_t total) {
     }
     // thirteen digits from the first significant one, the last of them
     // deciding the rounding of the twelfth; below 2^53 times 10^13, inside
-    // 128 bits
+    // 128 bits, the quotient below 10^13
     constexpr std::uint64_t kTwelveDigits = 1000000000000;
-    const auto digits =
-        static_cast<std::uint64_t>(static_cast<unsigned __int128>(scaled) * 10 * kTwelveDigits / total);
+    const std::uint64_t digits = MulDivDown(scaled, 10 * kTwelveDigits, total);
     std::uint64_t rounded = (digits + 5) / 10;
     if (rounded == kTwelveDigits) {  // all nines carry into one more place
         if (zeros == 0) {            // rounded to one, yet not certain

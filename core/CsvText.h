@@ -19,9 +19,13 @@ namespace drevanto {
 QByteArray LedgerCsv(const LedgerRow& headers, const LedgerRows& rows);
 
 // The hands as dealt, in the same form: the header "局,牌靴,閒牌,莊牌,結果,
-// 莊對,閒對,天牌", then a line per hand: its number, its shoe's number, the
-// Player's and the Banker's cards as rank keys apart by spaces (empty for a
-// hand without cards), the outcome's label, and 1 or 0 for each mark.
+// 莊對,閒對,天牌,副牌,燒牌", then a line per hand: its number, its shoe's
+// number, the Player's and the Banker's cards as rank keys apart by spaces
+// (empty for a hand without cards), the outcome's label, 1 or 0 for each
+// mark, its shoe's decks (empty where the record did not keep them) and the
+// cards burned before it since the hand before. Cards burned after a shoe's
+// last hand have a line of their own: the shoe's number, its decks and
+// those cards, the other fields empty.
 QByteArray ShoeCsv(const GameRecord& record);
 
 // The exact odds before each hand with cards (RecordOddsCount), in the same

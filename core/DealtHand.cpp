@@ -81,4 +81,9 @@ bool DealtHand::Natural() const {
            (IsNatural(TwoCardTotal(cards_[0], cards_[2])) || IsNatural(TwoCardTotal(cards_[1], cards_[3])));
 }
 
+HandMarks DealtHand::Marks() const {
+    return static_cast<HandMarks>((BankerPair() ? kBankerPair : 0) | (PlayerPair() ? kPlayerPair : 0) |
+                                  (Natural() ? kNatural : 0));
+}
+
 }  // namespace drevanto

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Cards.h"
+#include "Outcome.h"
 
 namespace drevanto {
 
@@ -45,13 +46,16 @@ public:
     int BankerTotal() const;
 
     bool IsComplete() const { return cards_.size() >= 4 && NextCardRefusal() != Refusal::None; }
-    // 'B', 'P' or 'T' once the hand is complete, 0 before.
+    // kBankerCode, kPlayerCode or kTieCode once the hand is complete, 0 before.
     char Outcome() const;
     // The first two cards of the side are of the same rank.
     bool BankerPair() const;
     bool PlayerPair() const;
     // A two-card total of 8 or 9 on either side.
     bool Natural() const;
+    // The hand's marks (Outcome.h) as its cards give them: the pairs and the
+    // natural above, one bit each. The one place the cards' marks are made.
+    HandMarks Marks() const;
 
 private:
     bool PlayerDrew() const;

@@ -1,5 +1,6 @@
 #include "ErrorText.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace drevanto {
@@ -18,6 +19,14 @@ QChar Visible(QChar c) {
 }
 
 }  // namespace
+
+TextError UnableToWriteTo(const QString& name) {
+    return TextError(QCoreApplication::translate("drevanto::Files", "Unable to write to %1").arg(name));
+}
+
+TextError UnableToRead(const QString& name) {
+    return TextError(QCoreApplication::translate("drevanto::Files", "Unable to read %1").arg(name));
+}
 
 QString QuoteForMessage(const QString& text, int maxLength) {
     QString shown;

@@ -26,6 +26,14 @@ public:
     using TextError::TextError;
 };
 
+// The messages of a file that could not be written or read, naming it as
+// the caller names it: "Unable to write to <name>" (any step of writing or
+// replacing it failed, or it could not be read and so is not replaced) and
+// "Unable to read <name>" (it is missing where a file is wanted, or cannot
+// be read). Every such message is made here.
+TextError UnableToWriteTo(const QString& name);
+TextError UnableToRead(const QString& name);
+
 // A text quoted in a message: control characters shown as visible symbols
 // and anything past maxLength characters cut off with "…", so that a damaged
 // file can produce neither a giant nor a garbled message box.

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "AskRoad.h"
+#include "CardsCheck.h"
 #include "DamagedTotals.h"
-#include "DealtHand.h"
 #include "ErrorText.h"
 #include "HandCorrection.h"
 #include "Outcome.h"
@@ -16,34 +16,31 @@ namespace drevanto {
 
 namespace {
 
-// The marks of a whole hand of cards.
-HandMarks MarksOf(const DealtHand& dealt) {
-    return static_cast<HandMarks>((dealt.BankerPair() ? kBankerPair : 0) |
-                                  (dealt.PlayerPair() ? kPlayerPair : 0) | (dealt.Natural() ? kNatural : 0));
-}
-
-// The shoe after the hand's cards are taken from it, or a TextError naming
-// the first card it no longer holds.
-Shoe TakenFrom(Shoe shoe, const std::vector<Rank>& cards) {
-    for (const Rank card : cards)
-        if (!shoe.Take(card)) throw TextError(NoCardLeftText(card));
-    return shoe;
-}
-
-// The cards dealt by the drawing rules, refused unless they make a whole
-// hand with the recorded outcome.
-DealtHand CheckedHand(char result, const std::vector<Rank>& cards) {
-    DealtHand dealt;
-    for (const Rank card : cards)
-        if (dealt.Deal(card) != DealtHand::Refusal::None)
+// The shoe after a hand's cards are taken from it, and the marks they
+// decide; a TextError says why cards are refused.
+struct TakenCards {
+    Shoe shoe;
+    HandMarks marks;
+};
+TakenCards TakenFrom(Shoe shoe, char result, const std::vector<Rank>& cards) {
+    const CardsCheck check = CheckCards(result, cards, shoe);
+    switch (check.fault) {
+        case CardsCheck::Fault::None:
+            break;
+        case CardsCheck::Fault::BeyondTheRules:
             throw TextError(
                 QCoreApplication::translate("drevanto::GameSession", "這手牌多了補牌規則不發的牌"));
-    if (!dealt.IsComplete())
-        throw TextError(QCoreApplication::translate("drevanto::GameSession", "這手牌還沒有按補牌規則發完"));
-    if (dealt.Outcome() != result)
-        throw TextError(QCoreApplication::translate("drevanto::GameSession", "這手牌的結果是%1，不能記為%2")
-                            .arg(OutcomeName(dealt.Outcome()), OutcomeName(result)));
-    return dealt;
+        case CardsCheck::Fault::Unfinished:
+            throw TextError(
+                QCoreApplication::translate("drevanto::GameSession", "這手牌還沒有按補牌規則發完"));
+        case CardsCheck::Fault::OtherOutcome:
+            throw TextError(
+                QCoreApplication::translate("drevanto::GameSession", "這手牌的結果是%1，不能記為%2")
+                    .arg(OutcomeName(check.outcome), OutcomeName(result)));
+        case CardsCheck::Fault::NotInShoe:
+            throw TextError(NoCardLeftText(check.missing));
+    }
+    return TakenCards{shoe, check.marks};
 }
 
 template <typename Container>
@@ -74,8 +71,8 @@ RunningTotals GameSession::TotalsBeforeNextHand() const {
     return record_.Rows.Totals(HandCount() - 1);
 }
 
-void GameSession::RecordHand(char result, const Stakes& stakes, QChar decimalSeparator,
-                             const HandAsDealt& dealt) {
+GameChange GameSession::RecordHand(char result, const Stakes& stakes, QChar decimalSeparator,
+                                   const HandAsDealt& dealt) {
     // Everything that can fail comes first: the hand itself, the totals of
     // the row before, the sums, and room for the new hand in every sequence.
     if (!IsOutcomeCode(result)) throw std::invalid_argument("Unknown outcome");
@@ -97,8 +94,9 @@ void GameSession::RecordHand(char result, const Stakes& stakes, QChar decimalSep
     std::optional<Shoe> shoeAfter;
     const int hand = HandCount();
     if (!dealt.cards.empty()) {
-        marks = MarksOf(CheckedHand(result, dealt.cards));
-        shoeAfter = TakenFrom(record_.CurrentShoe, dealt.cards);
+        const TakenCards taken = TakenFrom(record_.CurrentShoe, result, dealt.cards);
+        marks = taken.marks;
+        shoeAfter = taken.shoe;
         RoomForOne(record_.Cards);
     }
     RoomForOne(record_.MainRoad);
@@ -128,6 +126,7 @@ void GameSession::RecordHand(char result, const Stakes& stakes, QChar decimalSep
         record_.Cards.push_back(HandCards::Of(hand, dealt.cards));
         record_.CurrentShoe = *shoeAfter;
     }
+    return change::HandRecorded{result, stakes, decimalSeparator, HandAsDealt{marks, dealt.cards}};
 }
 
 void GameSession::DropLastHand() {
@@ -148,7 +147,12 @@ void GameSession::DropLastHand() {
             for (const Rank card : record_.Cards.back().Cards()) record_.CurrentShoe.Return(card);
         record_.Cards.pop_back();
     }
+    // what came after the hand (a new shoe, burned cards) now comes after
+    // the one before it
     for (int& start : record_.ShoeStarts) start = std::min(start, hand);
+    for (int& before : record_.BurnedBefore) before = std::min(before, hand);
+    for (PastShoe& shoe : record_.PastShoes)
+        for (BurnedCard& burned : shoe.burned) burned.before = std::min(burned.before, hand);
     // The derived roads lose what the last hand gave them: what AskNext
     // says it adds, whether the roads grew hand by hand or were worked out
     // whole (foreign outcomes of a damaged record included).
@@ -158,10 +162,11 @@ void GameSession::DropLastHand() {
     if (gave.cockroach) derived_.cockroach.pop_back();
 }
 
-void GameSession::StepBack() {
-    if (!CanStepBack()) return;
+GameChange GameSession::StepBack() {
+    if (!CanStepBack()) return change::Unchanged{};
     ++backCount_;
     DropLastHand();
+    return change::SteppedBack{};
 }
 
 std::optional<CarriedTotals> GameSession::CarriedByClear(int row) const {
@@ -172,7 +177,7 @@ std::optional<CarriedTotals> GameSession::CarriedByClear(int row) const {
     return std::nullopt;
 }
 
-void GameSession::ClearCarrying(int row) {
+GameChange GameSession::ClearCarrying(int row) {
     const std::optional<CarriedTotals> carried = CarriedByClear(row);
     // the row's own reading says what is wrong with it
     const RunningTotals totals = carried ? carried->totals : record_.Rows.Totals(row);
@@ -184,13 +189,16 @@ void GameSession::ClearCarrying(int row) {
     record_.Rows.Clear();
     record_.FirstShoe = record_.ShoeNumber();
     record_.ShoeStarts.clear();
+    record_.PastShoes.clear();
+    std::fill(record_.BurnedBefore.begin(), record_.BurnedBefore.end(), 0);
     record_.Marks.clear();
     record_.Cards.clear();
     CalculateDerivedRoads(record_.MainRoad, derived_);
     counts_ = OutcomeCounts{};
+    return change::Cleared{row};
 }
 
-void GameSession::SettleAgain(QChar decimalSeparator) {
+GameChange GameSession::SettleAgain(QChar decimalSeparator) {
     if (!SettlesAgain(record_))
         throw TextError(QCoreApplication::translate("drevanto::GameSession",
                                                     "這份牌局紀錄的下注或開出不完整，無法重新結算"));
@@ -219,57 +227,71 @@ void GameSession::SettleAgain(QChar decimalSeparator) {
     }
     std::swap(record_.Rows, rows);
     std::swap(record_.WinLose, winLose);
+    return change::Resettled{decimalSeparator};
 }
 
-void GameSession::TryHand(char result, const Stakes& stakes, QChar decimalSeparator,
-                          const HandAsDealt& dealt) {
-    RecordHand(result, stakes, decimalSeparator, dealt);
+GameChange GameSession::TryHand(char result, const Stakes& stakes, QChar decimalSeparator,
+                                const HandAsDealt& dealt) {
+    GameChange hand = RecordHand(result, stakes, decimalSeparator, dealt);
     trial_ = true;
+    return change::TrialTried{*hand.If<change::HandRecorded>()};
 }
 
-void GameSession::FinishTrial() {
-    if (!trial_) return;
+GameChange GameSession::FinishTrial() {
+    if (!trial_) return change::Unchanged{};
     DropLastHand();
     trial_ = false;
+    return change::TrialEnded{};
 }
 
-void GameSession::NewShoe(int decks) {
+GameChange GameSession::NewShoe(int decks) {
     if (trial_) throw TextError(QCoreApplication::translate("drevanto::GameSession", "試算時不能換新牌靴"));
     Shoe fresh(decks);
     // before the record's first hand the new shoe is simply the first one, as
     // a clear leaves it: one form for one game, whichever way it came about
-    if (HandCount() == 0 && record_.ShoeStarts.empty())
+    if (HandCount() == 0 && record_.ShoeStarts.empty()) {
         ++record_.FirstShoe;
-    else
+    } else {
+        PastShoe past{record_.CurrentShoe.Decks(), record_.CurrentBurned()};
+        RoomForOne(record_.PastShoes);
+        RoomForOne(record_.ShoeStarts);
+        record_.PastShoes.push_back(std::move(past));
         record_.ShoeStarts.push_back(HandCount());
+    }
     record_.CurrentShoe = fresh;
     record_.Burned.clear();
+    record_.BurnedBefore.clear();
+    return change::ShoeStarted{decks};
 }
 
-bool GameSession::ChangeDecks(int decks) {
+GameChange GameSession::ChangeDecks(int decks) {
     const Shoe& shoe = record_.CurrentShoe;
-    if (shoe != Shoe(shoe.Decks())) return false;
+    if (shoe != Shoe(shoe.Decks())) return change::Unchanged{};
     record_.CurrentShoe = Shoe(decks);
-    return true;
+    return change::DecksChanged{decks};
 }
 
-void GameSession::Burn(Rank card) {
-    Shoe after = TakenFrom(record_.CurrentShoe, {card});
+GameChange GameSession::Burn(Rank card) {
+    Shoe after = record_.CurrentShoe;
+    if (!after.Take(card)) throw TextError(NoCardLeftText(card));
+    record_.BurnedBefore.reserve(record_.Burned.size() + 1);
     record_.Burned.push_back(card);
+    record_.BurnedBefore.push_back(HandCount());
     record_.CurrentShoe = after;
+    return change::CardBurned{card};
 }
 
-bool GameSession::ReturnBurned() {
-    if (record_.Burned.empty()) return false;
+GameChange GameSession::ReturnBurned() {
+    if (record_.Burned.empty()) return change::Unchanged{};
     record_.CurrentShoe.Return(record_.Burned.back());
     record_.Burned.pop_back();
-    return true;
+    record_.BurnedBefore.pop_back();
+    return change::BurnedReturned{};
 }
 
 void GameSession::CheckHand(char result, const HandAsDealt& dealt) const {
     if (dealt.cards.empty()) return;
-    CheckedHand(result, dealt.cards);
-    TakenFrom(record_.CurrentShoe, dealt.cards);
+    TakenFrom(record_.CurrentShoe, result, dealt.cards);
 }
 
 GameSession::Prepared GameSession::Prepare(GameRecord record) {
@@ -291,8 +313,50 @@ void GameSession::Adopt(Prepared&& prepared) noexcept {
     if (prepared.backCount) backCount_ = *prepared.backCount;
 }
 
+GameChange GameSession::Replace(Prepared&& prepared, change::RecordReplaced::By by) noexcept {
+    Adopt(std::move(prepared));
+    return change::RecordReplaced{by, nullptr};
+}
+
+namespace {
+
+template <typename... Cases>
+struct Overloaded : Cases... {
+    using Cases::operator()...;
+};
+template <typename... Cases>
+Overloaded(Cases...) -> Overloaded<Cases...>;
+
+}  // namespace
+
+GameChange GameSession::Apply(const GameChange& change) {
+    using namespace change;
+    return std::visit(
+        Overloaded{
+            [](const Unchanged&) -> GameChange { return Unchanged{}; },
+            [this](const HandRecorded& h) { return RecordHand(h.result, h.stakes, h.separator, h.dealt); },
+            [this](const SteppedBack&) { return StepBack(); },
+            [this](const TrialTried& t) {
+                return TryHand(t.hand.result, t.hand.stakes, t.hand.separator, t.hand.dealt);
+            },
+            [this](const TrialEnded&) { return FinishTrial(); },
+            [this](const ShoeStarted& s) { return NewShoe(s.decks); },
+            [this](const CardBurned& c) { return Burn(c.card); },
+            [this](const BurnedReturned&) { return ReturnBurned(); },
+            [this](const DecksChanged& d) { return ChangeDecks(d.decks); },
+            [this](const Cleared& c) { return ClearCarrying(c.row); },
+            [this](const Resettled& r) { return SettleAgain(r.separator); },
+            [this](const RecordReplaced& r) -> GameChange {
+                if (!r.game) return Unchanged{};  // already in place
+                return Replace(std::move(*r.game), r.by);
+            },
+        },
+        change.Of());
+}
+
 HandMarks GameSession::CheckedMarks(char result, const std::vector<Rank>& cards) {
-    return MarksOf(CheckedHand(result, cards));
+    // a full shoe of the most decks holds any hand's cards
+    return TakenFrom(Shoe(Shoe::kMostDecks), result, cards).marks;
 }
 
 void GameSession::Correct(const HandCorrection& correction, QChar decimalSeparator) {

@@ -8,20 +8,13 @@
 #include "AskRoad.h"
 #include "Cards.h"
 #include "DerivedRoads.h"
+#include "GameChange.h"
 #include "GameRecord.h"
 #include "Outcome.h"
 
 namespace drevanto {
 
 struct HandCorrection;
-
-// A hand as the table dealt it: the marks set for it, and its cards in
-// dealing order when they were entered (none when they were not). Cards,
-// when given, decide the marks.
-struct HandAsDealt {
-    HandMarks marks = 0;
-    std::vector<Rank> cards;
-};
 
 // The totals a clear carries, and whose they are: the hand's whose row they
 // are (from 1), or 0 for the totals the record itself carried in.
@@ -38,6 +31,9 @@ QString NoCardLeftText(Rank card);
 // one after another, and whether a trial hand is standing. Every operation
 // reads and checks all it needs first and then changes the game in one
 // step: an operation that throws leaves the game exactly as it was.
+//
+// Each change returns itself as a GameChange (GameChange.h): the value the
+// journal keeps, and that Apply applies again when the journal is replayed.
 class GameSession {
 public:
     const GameRecord& Record() const { return record_; }
@@ -65,15 +61,16 @@ public:
     // Records a hand settled against the totals before it. Throws
     // ConversionError on a damaged previous total, std::range_error when a
     // running total would leave Money or a stake lies outside 0 to
-    // kMostStake, and std::invalid_argument on an outcome other than 'B',
-    // 'P' or 'T' (a damaged journal); the game is then unchanged.
+    // kMostStake, and std::invalid_argument on an outcome that is no outcome
+    // code (IsOutcomeCode: a damaged journal); the game is then unchanged.
     //
     // A hand with cards takes them from the shoe. Its cards must be a whole
     // hand by the drawing rules whose outcome is the one recorded, and the
     // shoe must hold them; otherwise a TextError says why (naming the cards'
     // outcome where it differs) and the game is unchanged. A hand without
     // cards keeps the marks it was given and leaves the shoe as it is.
-    void RecordHand(char result, const Stakes& stakes, QChar decimalSeparator, const HandAsDealt& dealt = {});
+    GameChange RecordHand(char result, const Stakes& stakes, QChar decimalSeparator,
+                          const HandAsDealt& dealt = {});
     // The check of the hand's cards RecordHand makes, made alone: throws its
     // TextError, changes nothing.
     void CheckHand(char result, const HandAsDealt& dealt) const;
@@ -84,22 +81,24 @@ public:
     const std::vector<Rank>& Burned() const { return record_.Burned; }
     // A full shoe of the given decks (1 to 8), numbered one more; the next
     // hand is its first. Refused with a TextError during a trial hand.
-    void NewShoe(int decks);
-    // The shoe's decks changed while no card has left it; false (and no
-    // change) once one has.
-    bool ChangeDecks(int decks);
+    GameChange NewShoe(int decks);
+    // The shoe's decks changed while no card has left it; Unchanged (false)
+    // once one has.
+    GameChange ChangeDecks(int decks);
     // A card seen outside a hand leaves the shoe; a TextError when the shoe
     // no longer holds one of its rank.
-    void Burn(Rank card);
-    // The last burned card goes back into the shoe; false when there is none.
-    bool ReturnBurned();
+    GameChange Burn(Rank card);
+    // The last burned card goes back into the shoe; Unchanged (false) when
+    // there is none.
+    GameChange ReturnBurned();
 
     // Step back: nothing on an empty record or in trial mode; from the second
     // step back in a row on, the user is asked first. The hand's cards go
-    // back into the shoe if it came from the shoe now dealt from.
+    // back into the shoe if it came from the shoe now dealt from; Unchanged
+    // (false) when no step back can be made.
     bool CanStepBack() const { return !trial_ && !Empty(); }
     bool StepBackAsks() const { return backCount_ != 0; }
-    void StepBack();
+    GameChange StepBack();
 
     // What a clear at the given row (0 = hand 1) carries: that row's totals;
     // the record's own carried totals when it is empty, or when no row's
@@ -110,7 +109,7 @@ public:
     // Empties the record, carrying what CarriedByClear says; where it says
     // nothing, the row's damaged total throws its ConversionError and nothing
     // changes. The shoe stays as it is: a clear is not a new shoe.
-    void ClearCarrying(int row);
+    GameChange ClearCarrying(int row);
 
     // Settles every hand again from its stakes and outcome, from the carried
     // totals on, as RecordHand settles a hand: each row's figures and each
@@ -119,28 +118,31 @@ public:
     // outcomes are whole (SettlesAgain); throws a TextError for any other,
     // std::range_error when a total would leave Money, and then the game is
     // unchanged.
-    void SettleAgain(QChar decimalSeparator);
+    GameChange SettleAgain(QChar decimalSeparator);
 
     // A trial hand is recorded like a real one, its cards taken from the
     // shoe, and then stands until FinishTrial takes it away again and puts
-    // its cards back.
-    void TryHand(char result, const Stakes& stakes, QChar decimalSeparator, const HandAsDealt& dealt = {});
-    void FinishTrial();
+    // its cards back (Unchanged when no trial hand stands).
+    GameChange TryHand(char result, const Stakes& stakes, QChar decimalSeparator,
+                       const HandAsDealt& dealt = {});
+    GameChange FinishTrial();
 
     // The record as a value, and a whole record put in its place: Prepare
     // does everything that can fail (the derived roads among it) without
     // touching the game; Adopt then swaps it in and cannot fail. The
     // step-back count and trial mode stay as they are, unless a step-back
-    // count is given (a game recovered as it was).
-    struct Prepared {
-        GameRecord record;
-        DerivedRoads derived;
-        OutcomeCounts counts;
-        std::optional<int> backCount;
-    };
+    // count is given (a game recovered as it was). Replace adopts it as the
+    // change it is: a record opened or a game recovered.
+    using Prepared = PreparedGame;
     GameRecord Snapshot() const { return record_; }
     static Prepared Prepare(GameRecord record);
     void Adopt(Prepared&& prepared) noexcept;
+    GameChange Replace(Prepared&& prepared, change::RecordReplaced::By by) noexcept;
+
+    // A change applied again, as it was returned (a journal replayed): the
+    // change it made, Unchanged when it made none. Throws what the operation
+    // throws.
+    GameChange Apply(const GameChange& change);
 
     // A hand changed, inserted or deleted anywhere in the record, every later
     // hand settled again (CorrectedRecord in HandCorrection.h says how).

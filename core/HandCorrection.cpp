@@ -54,17 +54,23 @@ std::vector<CorrectedHand> HandsFrom(const GameRecord& record, const HandCorrect
     return sequence;
 }
 
-// The shoe starts moved with their hands; a start at 0 (no hand of the
-// first shoe left) numbers the first shoe anew, as a new shoe before the
-// first hand does.
+// The shoe starts and the places of burned cards moved with their hands; a
+// start at 0 (no hand of the first shoe left) numbers the first shoe anew,
+// as a new shoe before the first hand does, and that shoe goes.
 void MoveShoeStarts(GameRecord& record, const HandCorrection& correction) {
     const int moved = correction.kind == HandCorrection::Kind::Insert   ? +1
                       : correction.kind == HandCorrection::Kind::Delete ? -1
                                                                         : 0;
-    for (int& start : record.ShoeStarts)
-        if (start > correction.hand) start += moved;
+    const auto move = [&](int& place) {
+        if (place > correction.hand) place += moved;
+    };
+    for (int& start : record.ShoeStarts) move(start);
+    for (int& before : record.BurnedBefore) move(before);
+    for (PastShoe& shoe : record.PastShoes)
+        for (BurnedCard& burned : shoe.burned) move(burned.before);
     while (!record.ShoeStarts.empty() && record.ShoeStarts.front() == 0) {
         record.ShoeStarts.erase(record.ShoeStarts.begin());
+        if (!record.PastShoes.empty()) record.PastShoes.erase(record.PastShoes.begin());
         ++record.FirstShoe;
     }
 }
@@ -118,7 +124,12 @@ Shoe ShoeForHand(const GameRecord& record, HandCorrection::Kind kind, int hand) 
             for (const Rank card : oldCards->Cards()) left.Return(card);
         return left;
     }
-    Shoe left(Shoe::kMostDecks);
+    // an earlier shoe at its decks (the most where they are not kept), less
+    // its burned cards
+    const int decks = record.DecksOf(shoe);
+    Shoe left(decks != 0 ? decks : Shoe::kMostDecks);
+    if (const std::size_t past = std::size_t(shoe - record.FirstShoe); past < record.PastShoes.size())
+        for (const BurnedCard& burned : record.PastShoes[past].burned) left.Take(burned.card);
     for (const HandCards& cards : record.Cards)
         if (&cards != oldCards && record.ShoeOf(cards.hand) == shoe)
             for (const Rank card : cards.Cards()) left.Take(card);
@@ -157,6 +168,8 @@ GameRecord CorrectedRecord(const GameRecord& record, const HandCorrection& corre
     corrected.FirstShoe = record.FirstShoe;
     corrected.ShoeStarts = record.ShoeStarts;
     corrected.Burned = record.Burned;
+    corrected.BurnedBefore = record.BurnedBefore;
+    corrected.PastShoes = record.PastShoes;
     MoveShoeStarts(corrected, correction);
     corrected.CurrentShoe = record.CurrentShoe;
     const bool newHand = correction.kind != HandCorrection::Kind::Delete;
@@ -231,6 +244,14 @@ std::uint64_t RecordDigest(const GameRecord& record) {
     for (const int left : record.CurrentShoe.LeftByRank()) digest.Add(std::uint64_t(left));
     digest.Add(record.Burned.size());
     for (const Rank card : record.Burned) digest.Add(std::uint64_t(RankIndex(card)));
+    for (const int before : record.BurnedBefore) digest.Add(std::uint64_t(before));
+    digest.Add(record.PastShoes.size());
+    for (const PastShoe& shoe : record.PastShoes) {
+        digest.Add(std::uint64_t(shoe.decks));
+        digest.Add(shoe.burned.size());
+        for (const BurnedCard& burned : shoe.burned)
+            digest.Add(std::uint64_t(RankIndex(burned.card)) << 32 | std::uint32_t(burned.before));
+    }
     digest.Add(std::uint64_t(record.Rows.Count()));
     for (int row = 0; row < record.Rows.Count(); ++row) {
         for (int column = 0; column < kLedgerColumnCount; ++column) {

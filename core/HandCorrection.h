@@ -52,7 +52,7 @@ struct HandCorrection {
 //   given.
 // Refused with a TextError for a hand not in the record (a hand before a
 // clear is not), and, as recording refuses them, for a stake outside 0 to
-// kMostStake or an outcome other than 'B', 'P' or 'T', the new hand's or a
+// kMostStake or an outcome that is no outcome code (IsOutcomeCode), the new hand's or a
 // later one's (a damaged record); a later stake or a total before the hand
 // that is not a number throws ConversionError, a total leaving Money
 // std::range_error.
@@ -67,7 +67,8 @@ CorrectedHand HandAt(const GameRecord& record, int hand);
 // The cards the shoe of a new hand at that place holds for it, as its cards
 // are checked: for the shoe now dealt from the cards it has left, the hand's
 // own cards back among them when it is changed; for a shoe dealt out before,
-// the cards of the most decks a shoe has less those of its other hands.
+// the cards of its decks (of the most decks a shoe has, where the record did
+// not keep them) less its burned cards and those of its other hands.
 Shoe ShoeForHand(const GameRecord& record, HandCorrection::Kind kind, int hand);
 
 // A 64-bit digest of everything a record holds (every cell's text as its row

@@ -4,11 +4,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <new>
 #include <optional>
 #include <vector>
 
+#include "LedgerRowsBlocks.h"
 #include "Money.h"
+#include "Outcome.h"
 
 namespace drevanto {
 
@@ -44,39 +45,9 @@ struct RunningTotals {
 // The figures of a settled hand, as its row holds them.
 struct SettledRow {
     Money banker = 0, player = 0, tie = 0;
-    char result = 'B';  // 'B', 'P' or 'T': the label "莊", "閒" or "和"
+    char result = kBankerCode;  // an outcome code (Outcome.h): the label "莊", "閒" or "和"
     Money profit = 0, tax = 0;
     Money totProfit = 0, totTax = 0, totNetProfit = 0;
-};
-
-// Keeps large blocks (a long record's rows) in the system's large pages where
-// it has them: touching fresh memory costs a page fault each 4 KB, more than
-// reading the rows that fill it. Goes through operator new all the same.
-void* AllocateLargeBlock(std::size_t bytes);
-void FreeLargeBlock(void* block) noexcept;
-constexpr std::size_t kLargeBlockBytes = std::size_t(1) << 22;
-
-template <typename T>
-struct LargeBlockAllocator {
-    using value_type = T;
-    LargeBlockAllocator() = default;
-    template <typename U>
-    LargeBlockAllocator(const LargeBlockAllocator<U>&) {}
-    T* allocate(std::size_t n) {
-        if (n > std::size_t(-1) / sizeof(T)) throw std::bad_array_new_length();
-        if (n * sizeof(T) < kLargeBlockBytes) return static_cast<T*>(::operator new(n * sizeof(T)));
-        return static_cast<T*>(AllocateLargeBlock(n * sizeof(T)));
-    }
-    void deallocate(T* p, std::size_t n) noexcept {
-        if (n * sizeof(T) < kLargeBlockBytes)
-            ::operator delete(p);
-        else
-            FreeLargeBlock(p);
-    }
-    template <typename U>
-    bool operator==(const LargeBlockAllocator<U>&) const {
-        return true;
-    }
 };
 
 // The ledger's rows (index 0 is hand 1), kept small: a cell whose text is
@@ -99,7 +70,7 @@ public:
     bool ReadsAsAmount(int row, int column) const;
 
     // What a cell keeps when its text is the program's own: an amount (with
-    // the row's separator), or for the outcome column a code 'B', 'P' or 'T'.
+    // the row's separator), or for the outcome column its outcome code.
     // For writing many cells fast; row and column must lie inside.
     struct Kept {
         bool kept = false;

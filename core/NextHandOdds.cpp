@@ -31,12 +31,12 @@ std::optional<Stakes> StakesToWeigh(const QString& banker, const QString& player
 namespace {
 
 // The fraction rounded to four decimals, halves away from nil, as text.
-QString FourDecimals(__int128 numerator, __int128 denominator) {
+QString FourDecimals(Int128 numerator, Int128 denominator) {
     const bool negative = numerator < 0;
-    const __int128 magnitude = negative ? -numerator : numerator;
-    const __int128 scaled = (magnitude * 20000 / denominator + 1) / 2;
-    const auto whole = static_cast<long long>(scaled / 10000);
-    const auto decimals = static_cast<int>(scaled % 10000);
+    const Int128 magnitude = negative ? -numerator : numerator;
+    const Int128 scaled = (magnitude * 20000 / denominator + 1) / 2;
+    const auto whole = static_cast<long long>(static_cast<std::int64_t>(scaled / 10000));
+    const auto decimals = static_cast<int>(static_cast<std::int64_t>(scaled % 10000));
     const QString text = QStringLiteral("%1.%2").arg(whole).arg(decimals, 4, 10, QLatin1Char('0'));
     if (scaled == 0) return text;
     return (negative ? QStringLiteral("-") : QStringLiteral("+")) + text;
@@ -45,7 +45,7 @@ QString FourDecimals(__int128 numerator, __int128 denominator) {
 }  // namespace
 
 QString PercentText(std::uint64_t count, std::uint64_t total) {
-    QString text = FourDecimals(__int128(count) * 100, __int128(total));
+    QString text = FourDecimals(Int128::Unsigned(count) * 100, Int128::Unsigned(total));
     if (text.startsWith(u'+')) text.remove(0, 1);
     return text + QLatin1Char('%');
 }

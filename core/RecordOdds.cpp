@@ -22,28 +22,43 @@ void Add(RankCounts& counts, const HandCards& cards, int sign) {
     for (std::size_t i = 0; i < cards.count; ++i) counts[cards.ranks[i]] += sign;
 }
 
-// The cards left before each hand with cards, in the record's order.
+// The cards left before each hand with cards, in the record's order: its
+// shoe's cards less those burned before it and those of the hands of that
+// shoe before it.
 std::vector<RankCounts> CardsLeftBefore(const GameRecord& record, std::vector<HandOdds>& hands) {
     std::vector<RankCounts> before;
     hands.reserve(record.Cards.size());
     before.reserve(record.Cards.size());
     const int current = record.ShoeNumber();
+    const std::vector<BurnedCard> currentBurned = record.CurrentBurned();
+    const std::vector<BurnedCard> noneBurned;
     for (std::size_t first = 0; first < record.Cards.size();) {
         const int shoe = record.ShoeOf(record.Cards[first].hand);
         std::size_t end = first;
         while (end < record.Cards.size() && record.ShoeOf(record.Cards[end].hand) == shoe) ++end;
         RankCounts counts{};
+        const std::vector<BurnedCard>* burned = &noneBurned;
         if (shoe == current) {
-            // backwards from the cards the shoe has left now
+            // the shoe as it began: the cards it has left now, those of its
+            // hands and those burned from it
             counts = record.CurrentShoe.LeftByRank();
             for (std::size_t i = first; i < end; ++i) Add(counts, record.Cards[i], 1);
+            for (const BurnedCard& card : currentBurned) ++counts[std::size_t(RankIndex(card.card))];
+            burned = &currentBurned;
+        } else if (const int decks = record.DecksOf(shoe); decks != 0) {
+            counts.fill(decks * Shoe::kRankPerDeck);
+            burned = &record.PastShoes[std::size_t(shoe - record.FirstShoe)].burned;
         } else {
+            // a shoe whose decks the record did not keep
             RankCounts dealt{};
             for (std::size_t i = first; i < end; ++i) Add(dealt, record.Cards[i], 1);
             counts.fill(DecksHolding(dealt, record.CurrentShoe.Decks()) * Shoe::kRankPerDeck);
         }
+        std::size_t nextBurned = 0;
         for (std::size_t i = first; i < end; ++i) {
             const int hand = record.Cards[i].hand;
+            for (; nextBurned < burned->size() && (*burned)[nextBurned].before <= hand; ++nextBurned)
+                --counts[std::size_t(RankIndex((*burned)[nextBurned].card))];
             hands.push_back({hand, shoe, OutcomeOf(record.MainRoad[std::size_t(hand)]), {}});
             before.push_back(counts);
             Add(counts, record.Cards[i], -1);

@@ -13,16 +13,18 @@ namespace drevanto {
 // The exact odds before each hand of a record that was entered with its
 // cards, for looking back at a shoe.
 //
-// - The cards left before a hand are its shoe's cards less those of the
-//   hands of that shoe before it that carry cards; a hand recorded without
-//   cards took cards nobody knows, and the count cannot take them out.
-// - The shoe now dealt from is known as it stands (its burned cards out, as
-//   if burned before its first hand): the cards left before one of its hands
-//   are the cards it has left now and those of its hands from that one on.
-// - A shoe dealt out before it is taken to have held as many decks as the
-//   shoe now dealt from (the record keeps no other count), or, when its
-//   hands show more cards of a rank than that, the fewest decks that hold
-//   them; its burned cards are not kept, and not counted.
+// - The cards left before a hand are its shoe's decks less the cards burned
+//   before it and those of the hands of that shoe before it that carry
+//   cards: what the shoe window showed before that hand. A hand recorded
+//   without cards took cards nobody knows, and the count cannot take them out.
+// - The shoe now dealt from began as the cards it has left now, those of its
+//   hands and those burned from it.
+// - A shoe dealt out before it whose decks the record did not keep (a file
+//   written before every shoe kept its decks) is taken to have held as many
+//   decks as the shoe now dealt from, or, when its hands show more cards of
+//   a rank than that, the fewest decks that hold them; its burned cards are
+//   not known, and not counted. A file written so keeps the burned cards of
+//   the shoe now dealt from as burned before its first hand.
 struct HandOdds {
     int hand = 0;  // 0 for the record's first hand
     int shoe = 0;

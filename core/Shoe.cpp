@@ -5,7 +5,7 @@
 namespace drevanto {
 
 Shoe::Shoe(int decks) : decks_(decks) {
-    if (decks < kFewestDecks || decks > kMostDecks) throw std::invalid_argument("decks outside 1 to 8");
+    if (!IsDeckCount(decks)) throw std::invalid_argument("decks outside 1 to 8");
     left_.fill(decks * kRankPerDeck);
     total_ = decks * kRankPerDeck * kRankCount;
 }

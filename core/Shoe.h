@@ -20,6 +20,10 @@ public:
     static constexpr int kRankPerDeck = 4;
     static constexpr int kMostCards = kMostDecks * kRankPerDeck * kRankCount;  // 416
 
+    // Whether a shoe may hold that many decks: the one check of a number of
+    // decks, whether it is chosen, read from a file or made into a shoe.
+    static constexpr bool IsDeckCount(int decks) { return decks >= kFewestDecks && decks <= kMostDecks; }
+
     // A full shoe of the given number of decks; std::invalid_argument
     // outside 1 to 8.
     Shoe() : Shoe(kDefaultDecks) {}

@@ -127,10 +127,10 @@ private:
             if (BankerDraws(banker, third)) banker = AddPoints(banker, cards[next]);
         }
         switch (OutcomeOfTotals(player, banker)) {
-            case 'B':
+            case kBankerCode:
                 ++block.banker[cell];
                 break;
-            case 'P':
+            case kPlayerCode:
                 ++block.player[cell];
                 break;
             default:
@@ -229,10 +229,10 @@ void CountEndOfShoe(ShoeOdds& odds, const RankCounts& left) {
         odds.playerPair += rank(0) == rank(2) ? 1 : 0;
         odds.bankerPair += rank(1) == rank(3) ? 1 : 0;
         switch (OutcomeOfTotals(player, banker)) {
-            case 'B':
+            case kBankerCode:
                 ++odds.banker;
                 break;
-            case 'P':
+            case kPlayerCode:
                 ++odds.player;
                 break;
             default:

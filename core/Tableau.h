@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Outcome.h"
+
 namespace drevanto {
 
 // The drawing rules of a hand (the tableau), on totals and point values.
@@ -48,9 +50,9 @@ constexpr bool BankerDraws(int bankerTotal, int playerThird) {
     }
 }
 
-// The outcome code of final totals: 'B', 'P' or 'T'.
+// The outcome code of final totals (Outcome.h).
 constexpr char OutcomeOfTotals(int playerTotal, int bankerTotal) {
-    return bankerTotal > playerTotal ? 'B' : playerTotal > bankerTotal ? 'P' : 'T';
+    return bankerTotal > playerTotal ? kBankerCode : playerTotal > bankerTotal ? kPlayerCode : kTieCode;
 }
 
 }  // namespace drevanto

@@ -29,11 +29,6 @@ QString CardsText(const std::vector<Rank>& cards) {
     return keys.join(QLatin1Char(' '));
 }
 
-HandMarks MarksOfCards(const DealtHand& hand) {
-    return static_cast<HandMarks>((hand.BankerPair() ? kBankerPair : 0) |
-                                  (hand.PlayerPair() ? kPlayerPair : 0) | (hand.Natural() ? kNatural : 0));
-}
-
 // A stake as a stake box holds it: its whole units, or for an amount the
 // boxes cannot hold (a hand-edited record's) its ledger text.
 QString StakeText(Money stake) {
@@ -204,7 +199,7 @@ void HandDialog::ShowCards(const QString& refusal) {
                                                        : tr("%1贏").arg(OutcomeName(hand.Outcome())));
     else
         cardsText_->setText(withCards ? tr("發牌中…") : tr("沒有牌：依發牌順序輸入閒、莊、閒、莊、補牌"));
-    const HandMarks marks = withCards ? MarksOfCards(hand) : givenMarks_;
+    const HandMarks marks = withCards ? hand.Marks() : givenMarks_;
     for (std::size_t i = 0; i < marks_.size(); ++i) {
         marks_[i]->setChecked(marks & kMarks[i]);
         marks_[i]->setEnabled(!withCards);

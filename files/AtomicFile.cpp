@@ -26,7 +26,6 @@ public:
         if (handle_ >= 0) FileSystem::Current().Close(handle_);
     }
     int Handle() const { return handle_; }
-    bool Failed() const { return failed_; }
     bool Drain() {
         WriteAll(buffer_.constData(), buffer_.size());
         buffer_.clear();

@@ -34,7 +34,9 @@ public:
 
     // The calls in use; the system's unless a test put others in place.
     static FileSystem& Current();
-    // Puts calls in place (nullptr: the system's again); returns those before.
+    // The seam for tests, and only for them: the program never calls it, and
+    // so always runs on the system's calls. Puts calls in place (nullptr: the
+    // system's again); returns those before.
     static FileSystem* Use(FileSystem* calls);
 };
 

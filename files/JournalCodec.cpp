@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QtEndian>
+#include <algorithm>
 #include <array>
 
 #include "DealtHand.h"
@@ -14,20 +15,9 @@ namespace drevanto {
 namespace {
 
 constexpr qsizetype kEntryHead = 8;  // length, checksum
-// The longest entry of each kind: a hand's, a step back's and a shoe
-// change's are fixed, a dealt hand holds at most the cards of a whole hand,
-// a snapshot holds at most the largest record file there is.
-constexpr std::uint32_t kHandLength = 1 + 1 + 3 * 8 + 2;
-constexpr std::uint32_t kDealtLength = kHandLength + 1 + 1;  // without its cards
-constexpr std::uint32_t kMostDealtLength = kDealtLength + DealtHand::kMostCards;
-constexpr std::uint32_t kShoeLength = 1 + 1;
-constexpr std::uint32_t kSnapshotHead = 1 + 4 + 2;
-constexpr qint64 kMostSnapshot = kSnapshotHead + kMostFileBytes;
 // A longer entry has its checksum checked in pieces of this size before it
 // is read whole.
 constexpr qint64 kPiece = 1 << 20;
-
-std::uint32_t Crc32(QByteArrayView bytes) { return Crc32Add(0, bytes); }
 
 void PutU32(QByteArray& out, std::uint32_t v) {
     char b[4];
@@ -45,31 +35,11 @@ void PutI64(QByteArray& out, std::int64_t v) {
     out.append(b, 8);
 }
 
-bool LengthFitsKind(char kind, std::uint32_t length) {
-    switch (kind) {
-        case 'S':
-            return length >= kSnapshotHead && length <= kMostSnapshot;
-        case 'H':
-            return length == kHandLength;
-        case 'D':
-            return length >= kDealtLength && length <= kMostDealtLength;
-        case 'N':
-        case 'C':
-        case 'K':
-            return length == kShoeLength;
-        case 'B':
-        case 'T':
-        case 'R':
-            return length == 1;
-        default:
-            return false;
-    }
-}
-
-// Whether the length bytes from the file's position have the checksum,
-// read a piece at a time; the position is left after them.
-bool ChecksumHolds(QIODevice& file, qint64 length, std::uint32_t checksum) {
-    std::uint32_t crc = 0;
+// Whether the length bytes from the file's position have the checksum, going
+// on from the CRC before, read a piece at a time; the position is left after
+// them.
+bool ChecksumHolds(QIODevice& file, qint64 length, std::uint32_t before, std::uint32_t checksum) {
+    std::uint32_t crc = before;
     QByteArray piece;
     while (length > 0) {
         piece = file.read(std::min(length, kPiece));
@@ -98,7 +68,11 @@ public:
         value = qFromLittleEndian<T>(at);
         return true;
     }
-    QByteArrayView Rest() const { return bytes_.sliced(pos_); }
+    QByteArrayView TakeRest() {
+        const QByteArrayView rest = bytes_.sliced(pos_);
+        pos_ = bytes_.size();
+        return rest;
+    }
     bool AtEnd() const { return pos_ == bytes_.size(); }
 
 private:
@@ -106,120 +80,228 @@ private:
     qsizetype pos_ = 0;
 };
 
-bool ReadHand(Payload& in, char& result, Stakes& stakes, QChar& separator) {
+// ---------------------------------------------------------------- the entry kinds
+
+template <typename Change>
+bool Keeps(const GameChange& change) {
+    return change.If<Change>() != nullptr;
+}
+
+bool KeepsPlainHand(const GameChange& change) {
+    const auto* hand = change.If<change::HandRecorded>();
+    return hand && hand->dealt.marks == 0 && hand->dealt.cards.empty();
+}
+
+bool KeepsDealtHand(const GameChange& change) {
+    return Keeps<change::HandRecorded>(change) && !KeepsPlainHand(change);
+}
+
+// A clear, a settling again and a recovery are kept as the game after them.
+bool KeepsReplacedGame(const GameChange& change) {
+    const auto* replaced = change.If<change::RecordReplaced>();
+    return Keeps<change::Cleared>(change) || Keeps<change::Resettled>(change) ||
+           (replaced && replaced->by == change::RecordReplaced::By::Recovery);
+}
+
+void WriteNothing(const GameChange&, QByteArray&) {}
+
+template <typename Change>
+std::optional<GameChange> ReadNothing(Payload&) {
+    return Change{};
+}
+
+void WriteHandOf(const change::HandRecorded& hand, QByteArray& out) {
+    out.append(hand.result);
+    PutI64(out, hand.stakes.banker);
+    PutI64(out, hand.stakes.player);
+    PutI64(out, hand.stakes.tie);
+    PutU16(out, hand.separator.unicode());
+}
+
+void WriteHand(const GameChange& change, QByteArray& out) {
+    WriteHandOf(*change.If<change::HandRecorded>(), out);
+}
+
+void WriteDealtHand(const GameChange& change, QByteArray& out) {
+    const change::HandRecorded& hand = *change.If<change::HandRecorded>();
+    WriteHandOf(hand, out);
+    out.append(char(hand.dealt.marks));
+    out.append(char(hand.dealt.cards.size()));
+    for (const Rank card : hand.dealt.cards) out.append(char(RankIndex(card)));
+}
+
+std::optional<change::HandRecorded> ReadHandOf(Payload& in) {
+    change::HandRecorded hand;
     std::uint8_t code = 0;
     std::uint16_t unit = 0;
-    if (!in.Read(code) || !in.Read(stakes.banker) || !in.Read(stakes.player) || !in.Read(stakes.tie) ||
-        !in.Read(unit) || !UsableDecimalSeparator(QChar(unit)))
-        return false;
-    result = char(code);
-    separator = QChar(unit);
-    return true;
+    if (!in.Read(code) || !in.Read(hand.stakes.banker) || !in.Read(hand.stakes.player) ||
+        !in.Read(hand.stakes.tie) || !in.Read(unit) || !UsableDecimalSeparator(QChar(unit)))
+        return std::nullopt;
+    hand.result = char(code);
+    hand.separator = QChar(unit);
+    return hand;
 }
 
-// A dealt hand's marks and cards, as they follow the hand.
-bool ReadDealt(Payload& in, HandAsDealt& dealt) {
+std::optional<GameChange> ReadHand(Payload& in) {
+    std::optional<change::HandRecorded> hand = ReadHandOf(in);
+    if (!hand) return std::nullopt;
+    return *hand;
+}
+
+// A dealt hand's marks and cards follow the hand. Whether the cards are a
+// whole hand of its outcome, and in the shoe, the game decides.
+std::optional<GameChange> ReadDealtHand(Payload& in) {
+    std::optional<change::HandRecorded> hand = ReadHandOf(in);
     std::uint8_t marks = 0;
     std::uint8_t count = 0;
-    if (!in.Read(marks) || !in.Read(count) || (marks & ~kAllMarks) != 0 || count > DealtHand::kMostCards)
-        return false;
-    dealt.marks = marks;
+    if (!hand || !in.Read(marks) || !in.Read(count) || (marks & ~kAllMarks) != 0 ||
+        count > DealtHand::kMostCards)
+        return std::nullopt;
+    hand->dealt.marks = marks;
     for (int i = 0; i < count; ++i) {
         std::uint8_t rank = 0;
-        if (!in.Read(rank) || rank >= kRankCount) return false;
-        dealt.cards.push_back(RankAt(rank));
+        if (!in.Read(rank) || rank >= kRankCount) return std::nullopt;
+        hand->dealt.cards.push_back(RankAt(rank));
     }
-    return true;
+    return *hand;
 }
 
-// The one byte of a shoe entry, read whole.
-bool ReadShoeByte(Payload& in, int& value) {
+// A shoe entry holds one byte: decks (1 to 8), or a rank's place in the
+// order of ranks.
+std::optional<int> ReadByte(Payload& in, int fewest, int most) {
     std::uint8_t byte = 0;
-    if (!in.Read(byte) || !in.AtEnd()) return false;
-    value = byte;
-    return true;
+    if (!in.Read(byte) || byte < fewest || byte > most) return std::nullopt;
+    return int(byte);
 }
 
-bool ApplySnapshot(Payload& in, GameSession& game) {
+// A new shoe's decks, or the decks of a shoe no card has left yet.
+template <typename Change>
+void WriteDecks(const GameChange& change, QByteArray& out) {
+    out.append(char(change.If<Change>()->decks));
+}
+template <typename Change>
+std::optional<GameChange> ReadDecks(Payload& in) {
+    const std::optional<int> decks = ReadByte(in, Shoe::kFewestDecks, Shoe::kMostDecks);
+    if (!decks) return std::nullopt;
+    return Change{*decks};
+}
+
+void WriteBurned(const GameChange& change, QByteArray& out) {
+    out.append(char(RankIndex(change.If<change::CardBurned>()->card)));
+}
+std::optional<GameChange> ReadBurned(Payload& in) {
+    const std::optional<int> rank = ReadByte(in, 0, kRankCount - 1);
+    if (!rank) return std::nullopt;
+    return change::CardBurned{RankAt(*rank)};
+}
+
+// A snapshot: the step-back count, the decimal separator, the record as a
+// record file holds it. The journal streams it (WriteSnapshot).
+std::optional<GameChange> ReadSnapshot(Payload& in) {
     std::uint32_t backCount = 0;
     std::uint16_t separator = 0;
     if (!in.Read(backCount) || !in.Read(separator) || backCount > 0x7FFFFFFF ||
         !UsableDecimalSeparator(QChar(separator)))
-        return false;
-    const QByteArrayView rest = in.Rest();
-    GameSession::Prepared prepared = GameSession::Prepare(
-        RecordFromBytes(QByteArray::fromRawData(rest.data(), rest.size()), QChar(separator)));
-    prepared.backCount = int(backCount);
-    game.Adopt(std::move(prepared));
+        return std::nullopt;
+    const QByteArrayView rest = in.TakeRest();
+    auto prepared = std::make_shared<PreparedGame>(GameSession::Prepare(
+        RecordFromBytes(QByteArray::fromRawData(rest.data(), rest.size()), QChar(separator))));
+    prepared->backCount = int(backCount);
+    return change::RecordReplaced{change::RecordReplaced::By::Recovery, std::move(prepared)};
+}
+
+// A change the game takes as it took it from the window; one that changes
+// nothing (a step back on an empty record) is no entry the journal writes.
+bool ApplyOnce(GameSession& game, const GameChange& change) { return bool(game.Apply(change)); }
+
+// A trial hand as it leaves the game once ended: which hand it was makes no
+// difference once it is taken away.
+std::optional<GameChange> ReadTrial(Payload&) { return change::TrialTried{{kTieCode, Stakes{}, u'.', {}}}; }
+bool ApplyTrial(GameSession& game, const GameChange& change) {
+    game.Apply(change);
+    game.FinishTrial();
     return true;
 }
 
-// A hand, with its marks and cards when it is a dealt one. The game refuses
-// (throws) what it would refuse from the window: cards that are no whole
-// hand of the outcome, or that the shoe no longer holds.
-bool ApplyHand(Payload& in, GameSession& game, bool dealtHand) {
-    char result = 0;
-    Stakes stakes;
-    QChar separator;
-    HandAsDealt dealt;
-    if (!ReadHand(in, result, stakes, separator) || (dealtHand && !ReadDealt(in, dealt)) || !in.AtEnd())
-        return false;
-    game.RecordHand(result, stakes, separator, dealt);
-    return true;
+// Every kind of entry, in one table: adding a kind is adding a row.
+struct EntryKind {
+    char kind;
+    std::uint32_t fewest;  // the bytes of kind and payload an entry of the kind holds
+    std::uint32_t most;
+    bool (*keeps)(const GameChange&);                       // the changes it keeps
+    void (*write)(const GameChange&, QByteArray& payload);  // none: the journal streams it
+    std::optional<GameChange> (*read)(Payload&);            // nothing when the payload is not of the form
+    bool (*apply)(GameSession&, const GameChange&);         // false when the game refuses
+};
+
+// The fixed lengths: a hand's outcome, stakes and separator; a dealt hand
+// holds at most the cards of a whole hand; a snapshot at most the largest
+// record file there is.
+constexpr std::uint32_t kHandLength = 1 + 1 + 3 * 8 + 2;
+constexpr std::uint32_t kDealtLength = kHandLength + 1 + 1;  // without its cards
+constexpr std::uint32_t kSnapshotHead = 1 + 4 + 2;
+constexpr std::uint32_t kMostSnapshot = kSnapshotHead + std::uint32_t(kMostFileBytes);
+static_assert(kSnapshotHead + kMostFileBytes <= 0xFFFFFFFFu);
+
+bool KeepsNothing(const GameChange&) { return false; }
+
+constexpr EntryKind kKinds[] = {
+    // 'G' a snapshot, a clear, a settling again or a recovery: the step-back
+    // count (4 bytes), the decimal separator (2 bytes), then the record as a
+    // record file holds it; the entries after it are chained
+    {'G', kSnapshotHead, kMostSnapshot, KeepsReplacedGame, nullptr, ReadSnapshot, ApplyOnce},
+    // 'S' the snapshot of a journal whose entries are not chained (written
+    // before they were): read, no longer written
+    {'S', kSnapshotHead, kMostSnapshot, KeepsNothing, nullptr, ReadSnapshot, ApplyOnce},
+    // 'H' a hand: the outcome (1 byte), the three stakes (8 bytes each) and
+    // the decimal separator (2 bytes)
+    {'H', kHandLength, kHandLength, KeepsPlainHand, WriteHand, ReadHand, ApplyOnce},
+    // 'D' a hand with marks or cards: what 'H' holds, then its marks (1 byte:
+    // HandMarks), the number of its cards (1 byte, 0 to 6) and their ranks
+    // in dealing order (1 byte each: 0 for an ace to 12 for a king)
+    {'D', kDealtLength, kDealtLength + DealtHand::kMostCards, KeepsDealtHand, WriteDealtHand, ReadDealtHand,
+     ApplyOnce},
+    // 'B' a step back (no payload)
+    {'B', 1, 1, Keeps<change::SteppedBack>, WriteNothing, ReadNothing<change::SteppedBack>, ApplyOnce},
+    // 'T' a trial hand tried and ended (no payload): only what it leaves
+    // behind, the step-back count started again
+    {'T', 1, 1, Keeps<change::TrialTried>, WriteNothing, ReadTrial, ApplyTrial},
+    // 'N' a new shoe: its decks (1 byte, 1 to 8)
+    {'N', 2, 2, Keeps<change::ShoeStarted>, WriteDecks<change::ShoeStarted>, ReadDecks<change::ShoeStarted>,
+     ApplyOnce},
+    // 'C' a card burned (seen outside a hand): its rank (1 byte)
+    {'C', 2, 2, Keeps<change::CardBurned>, WriteBurned, ReadBurned, ApplyOnce},
+    // 'R' the last burned card returned to the shoe (no payload)
+    {'R', 1, 1, Keeps<change::BurnedReturned>, WriteNothing, ReadNothing<change::BurnedReturned>, ApplyOnce},
+    // 'K' the decks of a shoe no card has left yet changed: the decks (1 byte)
+    {'K', 2, 2, Keeps<change::DecksChanged>, WriteDecks<change::DecksChanged>,
+     ReadDecks<change::DecksChanged>, ApplyOnce},
+};
+constexpr char kSnapshotKind = 'G';
+constexpr char kUnchainedSnapshotKind = 'S';
+
+bool IsSnapshot(const EntryKind& row) { return row.kind == kSnapshotKind || row.kind == kUnchainedSnapshotKind; }
+
+const EntryKind* KindNamed(char kind) {
+    for (const EntryKind& row : kKinds)
+        if (row.kind == kind) return &row;
+    return nullptr;
 }
 
-// A change of the shoe: the game refuses a card it no longer holds, and
-// decks outside 1 to 8 are no entry it writes.
-bool ApplyShoe(char kind, Payload& in, GameSession& game) {
-    int value = 0;
-    if (kind == 'R') return in.AtEnd() && game.ReturnBurned();
-    if (!ReadShoeByte(in, value)) return false;
-    switch (kind) {
-        case 'N':
-        case 'K':
-            if (value < Shoe::kFewestDecks || value > Shoe::kMostDecks) return false;
-            if (kind == 'K') return game.ChangeDecks(value);
-            game.NewShoe(value);
-            return true;
-        case 'C':
-            if (value >= kRankCount) return false;
-            game.Burn(RankAt(value));
-            return true;
-        default:
-            return false;
-    }
+const EntryKind* KindKeeping(const GameChange& change) {
+    for (const EntryKind& row : kKinds)
+        if (row.keeps(change)) return &row;
+    return nullptr;
 }
 
 // Applies one entry to the game; false (or an exception) when it is not a
 // well-formed entry the game takes.
-bool Apply(char kind, QByteArrayView payload, GameSession& game, bool first) {
+bool Apply(const EntryKind& row, QByteArrayView payload, GameSession& game, bool first) {
+    if (first != IsSnapshot(row))
+        return false;  // a journal begins with a snapshot, and only there
     Payload in(payload);
-    if (first != (kind == 'S')) return false;  // a journal begins with a snapshot, and only there
-    switch (kind) {
-        case 'S':
-            return ApplySnapshot(in, game);
-        case 'H':
-        case 'D':
-            return ApplyHand(in, game, kind == 'D');
-        case 'B':
-            if (!in.AtEnd() || !game.CanStepBack()) return false;
-            game.StepBack();
-            return true;
-        case 'T':
-            // a trial hand and its end, as they leave the game: which hand it
-            // was makes no difference once it is taken away
-            if (!in.AtEnd()) return false;
-            game.TryHand(kTieCode, Stakes{}, QChar(u'.'));
-            game.FinishTrial();
-            return true;
-        case 'N':
-        case 'C':
-        case 'R':
-        case 'K':
-            return ApplyShoe(kind, in, game);
-        default:
-            return false;
-    }
+    const std::optional<GameChange> change = row.read(in);
+    return change && in.AtEnd() && row.apply(game, *change);
 }
 
 }  // namespace
@@ -239,42 +321,35 @@ std::uint32_t Crc32Add(std::uint32_t before, QByteArrayView bytes) {
     return crc ^ 0xFFFFFFFFu;
 }
 
-QByteArray JournalEntry(char kind, QByteArrayView payload) {
+QByteArray JournalEntry(char kind, QByteArrayView payload, std::uint32_t& chain) {
     QByteArray body;
     body.reserve(1 + payload.size());
     body.append(kind);
     body.append(payload);
     QByteArray entry;
     entry.reserve(kEntryHead + body.size());
+    chain = Crc32Add(chain, body);
     PutU32(entry, std::uint32_t(body.size()));
-    PutU32(entry, Crc32(body));
+    PutU32(entry, chain);
     entry.append(body);
     return entry;
 }
 
-QByteArray HandPayload(char result, const Stakes& stakes, QChar decimalSeparator) {
+Keeping KeepingOf(const GameChange& change) {
+    const EntryKind* row = KindKeeping(change);
+    if (!row) return Keeping::Not;
+    return row->write ? Keeping::AsEntry : Keeping::AsSnapshot;
+}
+
+QByteArray EntryOf(const GameChange& change, std::uint32_t& chain) {
+    const EntryKind* row = KindKeeping(change);
     QByteArray payload;
-    payload.append(result);
-    PutI64(payload, stakes.banker);
-    PutI64(payload, stakes.player);
-    PutI64(payload, stakes.tie);
-    PutU16(payload, decimalSeparator.unicode());
-    return payload;
+    row->write(change, payload);
+    return JournalEntry(row->kind, payload, chain);
 }
-
-QByteArray DealtHandPayload(char result, const Stakes& stakes, QChar decimalSeparator, HandMarks marks,
-                            const std::vector<Rank>& cards) {
-    QByteArray payload = HandPayload(result, stakes, decimalSeparator);
-    payload.append(char(marks));
-    payload.append(char(cards.size()));
-    for (const Rank card : cards) payload.append(char(RankIndex(card)));
-    return payload;
-}
-
-QByteArray ShoePayload(int value) { return QByteArray(1, char(value)); }
 
 QByteArray SnapshotStart(int backCount) {
-    QByteArray body("S");
+    QByteArray body(1, kSnapshotKind);
     PutU32(body, std::uint32_t(backCount));
     PutU16(body, u'.');
     return body;
@@ -316,6 +391,10 @@ std::optional<RecoveredGame> ReadJournal(QIODevice& file) {
     GameSession game;
     bool any = false;
     bool damaged = false;
+    // the CRC an entry's checksum goes on from: the checksum of the entry
+    // before in a chained journal, nothing in one written before
+    bool chained = false;
+    std::uint32_t chain = 0;
     for (qint64 pos = kJournalMagicLength; pos < size;) {
         const QByteArray head = file.read(kEntryHead + 1);
         if (head.size() < kEntryHead + 1) {
@@ -324,9 +403,10 @@ std::optional<RecoveredGame> ReadJournal(QIODevice& file) {
         }
         const std::uint32_t length = qFromLittleEndian<std::uint32_t>(head.constData());
         const std::uint32_t checksum = qFromLittleEndian<std::uint32_t>(head.constData() + 4);
-        const char kind = head[kEntryHead];
-        if (!LengthFitsKind(kind, length) || qint64(length) > size - pos - kEntryHead ||
-            (length > kPiece && !(file.seek(pos + kEntryHead) && ChecksumHolds(file, length, checksum)))) {
+        const EntryKind* row = KindNamed(head[kEntryHead]);
+        if (!row || length < row->fewest || length > row->most || qint64(length) > size - pos - kEntryHead ||
+            (length > kPiece &&
+             !(file.seek(pos + kEntryHead) && ChecksumHolds(file, length, chained ? chain : 0, checksum)))) {
             damaged = true;
             break;
         }
@@ -336,9 +416,9 @@ std::optional<RecoveredGame> ReadJournal(QIODevice& file) {
         }
         const QByteArray body = file.read(length);
         bool applied = false;
-        if (body.size() == qsizetype(length) && Crc32(body) == checksum) {
+        if (body.size() == qsizetype(length) && Crc32Add(chained ? chain : 0, body) == checksum) {
             try {
-                applied = Apply(kind, QByteArrayView(body).sliced(1), game, !any);
+                applied = Apply(*row, QByteArrayView(body).sliced(1), game, !any);
             } catch (const std::exception&) {
                 applied = false;  // an entry that cannot be replayed is damage too
             }
@@ -347,11 +427,22 @@ std::optional<RecoveredGame> ReadJournal(QIODevice& file) {
             damaged = true;
             break;
         }
+        if (!any) chained = row->kind == kSnapshotKind;
+        chain = checksum;
         any = true;
         pos += kEntryHead + qint64(length);
     }
     if (!any) return std::nullopt;
-    return RecoveredGame{game.Snapshot(), game.BackCount(), damaged};
+    GameRecord record = game.Snapshot();
+    if (!chained) {
+        // a journal written before shoes kept their history recovers to the
+        // game it held then: earlier shoes' decks and burned cards not kept,
+        // the cards burned from the shoe now dealt from before its first hand
+        for (PastShoe& shoe : record.PastShoes) shoe = PastShoe{};
+        std::fill(record.BurnedBefore.begin(), record.BurnedBefore.end(),
+                  record.ShoeStarts.empty() ? 0 : record.ShoeStarts.back());
+    }
+    return RecoveredGame{std::move(record), game.BackCount(), damaged};
 }
 
 }  // namespace drevanto

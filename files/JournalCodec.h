@@ -12,32 +12,26 @@
 
 namespace drevanto {
 
-// The recovery journal's file, entry by entry.
+// The recovery journal's file, entry by entry. Each entry keeps one change
+// of the game (GameChange.h), and replaying it applies that change again;
+// the kinds of entry are the rows of one table (kKinds in JournalCodec.cpp),
+// each with its kind byte, its lengths, how it is written, read and applied.
 //
 // The file: the four bytes "DRJ1", then entries, each
 //   length (4 bytes, little-endian: the bytes of kind and payload)
-//   checksum (4 bytes, little-endian: CRC-32 of kind and payload)
-//   kind (1 byte) and payload:
-//   'S' a snapshot: the step-back count (4 bytes), the decimal separator
-//       (2 bytes), then the record as a record file holds it;
-//   'H' a hand: the outcome (1 byte), the three stakes (8 bytes each) and
-//       the decimal separator (2 bytes);
-//   'D' a hand as dealt, one with marks or cards: what 'H' holds, then its
-//       marks (1 byte: HandMarks), the number of its cards (1 byte, 0 to 6)
-//       and their ranks in dealing order (1 byte each: 0 for an ace to 12
-//       for a king); a hand with cards takes them from the shoe;
-//   'B' a step back (no payload);
-//   'T' a trial hand tried (no payload): the hand itself is no part of the
-//       game (its end takes it away, its cards back into the shoe), only
-//       what it leaves behind: the step-back count starts again;
-//   'N' a new shoe: its decks (1 byte, 1 to 8);
-//   'C' a card burned (seen outside a hand): its rank (1 byte);
-//   'R' the last burned card returned to the shoe (no payload);
-//   'K' the decks of a shoe no card has left yet changed: the decks (1 byte).
+//   checksum (4 bytes, little-endian: CRC-32 of kind and payload, going on
+//     from the checksum of the entry before: the CRC-32 of the kinds and
+//     payloads of all the entries up to this one)
+//   kind (1 byte) and payload, as the table of kinds says for each kind.
+// The chain ties each entry to its place: an entry duplicated, dropped or
+// moved fails its checksum, and the reading ends there as it does at a torn
+// entry. A journal written before entries were chained begins with a
+// snapshot of another kind ('S' for 'G'), and each of its checksums is the
+// CRC-32 of its entry's kind and payload alone; it is still read.
 // A journal begins with a snapshot, and holds no other; a snapshot made
 // while a trial hand stands holds the game without it. A hand without marks
-// or cards is written as 'H', so that a game entered without them keeps the
-// journal it always had, byte for byte.
+// or cards is written as a plain hand, so that a game entered without them
+// keeps the journal it always had, byte for byte.
 //
 // Reading stops at the first entry that is cut short, fails its checksum,
 // is of no known kind, is longer than any entry of its kind can be (a
@@ -69,15 +63,18 @@ std::optional<RecoveredGame> ReadJournal(QIODevice& file);
 // bytes before.
 std::uint32_t Crc32Add(std::uint32_t before, QByteArrayView bytes);
 
-// One whole entry, and the payloads of the entries that are not snapshots.
-QByteArray JournalEntry(char kind, QByteArrayView payload);
-QByteArray HandPayload(char result, const Stakes& stakes, QChar decimalSeparator);
-// A dealt hand's payload: the hand's, its marks and its cards.
-QByteArray DealtHandPayload(char result, const Stakes& stakes, QChar decimalSeparator, HandMarks marks,
-                            const std::vector<Rank>& cards);
-// The payload of a shoe entry that holds one number (decks, or a rank's
-// place in the order of ranks).
-QByteArray ShoePayload(int value);
+// How the journal keeps a change of the game: as an entry of its own, as a
+// snapshot of the game after it (a clear, a recovery), or not at all (a
+// change that changed nothing, the end of a trial hand, a record opened:
+// that one is in its file).
+enum class Keeping { Not, AsEntry, AsSnapshot };
+Keeping KeepingOf(const GameChange& change);
+// The whole entry of a change kept as an entry of its own, chained on the
+// checksum of the entry before (chain, then this entry's).
+QByteArray EntryOf(const GameChange& change, std::uint32_t& chain);
+
+// One whole entry of a kind and payload, chained as EntryOf chains it.
+QByteArray JournalEntry(char kind, QByteArrayView payload, std::uint32_t& chain);
 // A snapshot entry's kind and payload up to the record's bytes.
 QByteArray SnapshotStart(int backCount);
 

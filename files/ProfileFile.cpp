@@ -49,7 +49,6 @@ struct ProfileFile::Data {
     QString path;
     QString displayName;
     ReadStatus status = ReadStatus::Missing;
-    QString readError;
     bool changed = false;
     bool flushFailed = false;
 
@@ -64,14 +63,10 @@ struct ProfileFile::Data {
     void Read() {
         WholeFile file = ReadWholeFile(path);
         status = file.status;
-        readError = file.errorText;
         if (status == ReadStatus::Read) Parse(std::move(file.bytes));
     }
 
-    void Unreadable(const QString& why) {
-        status = ReadStatus::Unreadable;
-        readError = why;
-    }
+    void Unreadable() { status = ReadStatus::Unreadable; }
 
     void Parse(QByteArray bytes) {
         fileBytes = std::move(bytes);
@@ -256,7 +251,7 @@ ProfileFile::ProfileFile(const QString& path, const QString& displayName) : Prof
 ProfileFile ProfileFile::FromBytes(const QByteArray& bytes) {
     ProfileFile file;
     if (bytes.size() > kMaxBytes) {
-        file.d_->Unreadable(QCoreApplication::translate("drevanto::Files", "File too large"));
+        file.d_->Unreadable();
         file.d_->sections.emplace_back();
     } else {
         file.d_->status = ReadStatus::Read;
@@ -278,8 +273,6 @@ ProfileFile::ProfileFile(ProfileFile&&) noexcept = default;
 ProfileFile& ProfileFile::operator=(ProfileFile&&) noexcept = default;
 
 ProfileFile::ReadStatus ProfileFile::Status() const { return d_->status; }
-
-QString ProfileFile::ReadErrorText() const { return d_->readError; }
 
 QString ProfileFile::ReadValue(const QString& section, const QString& key,
                                const QString& defaultValue) const {
@@ -326,28 +319,17 @@ QStringList ProfileFile::ListKeys(const QString& section) const {
     return keys;
 }
 
-QStringList ProfileFile::ListSections() const {
-    QStringList names;
-    for (const Section& section : d_->sections) {
-        if (section.hasHeader) names.append(section.name);
-    }
-    return names;
-}
-
 void ProfileFile::Flush() {
     if (!d_->changed) return;
     if (!d_->path.isEmpty()) {
         // a file that could not be read is not replaced: what it held would be lost
         if (d_->status == ReadStatus::Unreadable || !d_->WriteFile()) {
             d_->flushFailed = true;
-            throw TextError(
-                QCoreApplication::translate("drevanto::Files", "Unable to write to %1").arg(d_->displayName));
+            throw UnableToWriteTo(d_->displayName);
         }
     }
     d_->changed = false;
 }
-
-bool ProfileFile::HasChanges() const { return d_->changed; }
 
 QByteArray ProfileFile::ToBytes() const { return d_->Serialise(); }
 

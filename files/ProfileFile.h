@@ -78,17 +78,14 @@ public:
 
     ReadStatus Status() const;
     bool IsUnreadable() const { return Status() == ReadStatus::Unreadable; }
-    QString ReadErrorText() const;  // why an unreadable file could not be read
 
     QString ReadValue(const QString& section, const QString& key,
                       const QString& defaultValue = QString()) const;
     void WriteValue(const QString& section, const QString& key, const QString& value);
     void RemoveSection(const QString& section);
     QStringList ListKeys(const QString& section) const;
-    QStringList ListSections() const;  // the names of the sections, in file order
 
     void Flush();
-    bool HasChanges() const;
     QByteArray ToBytes() const;  // the file as Flush() would write it
 
 private:

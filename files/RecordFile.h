@@ -36,9 +36,18 @@ namespace drevanto {
 //   Marks=0104              a digit per hand up to the last marked one:
 //                           1 Banker pair + 2 Player pair + 4 natural
 //   Cards=1:3K2K57,4:9K9Q   hand:cards in dealing order, for hands with cards
+//   ShoeDecks=8,6           the decks of every shoe from the first (0: not
+//                           kept), written once an earlier shoe's are known
+//   BurnedAt=1:0:2,1:45:K9  shoe:hands dealt before:cards, for every card
+//                           burned from every shoe, written once a card was
+//                           burned other than before its shoe's first hand
+// Decks and Burned stay as a reader that knows nothing more reads them.
 // What disagrees with the hands is set aside (KeepAgreeingDealing) and
 // counted in setAside; the outcomes and the ledger stand as the ten sections
-// say.
+// say. Shoe values no game can have dealt (decks outside 1 to 8, a first
+// shoe below 1, starts outside the hands or out of order, cards left no
+// shoe of its decks holds) set the shoe, its burned cards and the hands'
+// cards aside, counted as one item and one per card entry; marks stay.
 
 // The record that a record file of these bytes holds; bytes with no section
 // of a record give the empty record (the journal keeps whole records only).
@@ -46,11 +55,12 @@ namespace drevanto {
 // with the hands and were set aside.
 GameRecord RecordFromBytes(const QByteArray& bytes, QChar decimalSeparator, int* setAside = nullptr);
 
-// The bytes of the record file that saving the record over a file of the
-// old bytes writes: the old file's sections of other names stay where they
-// are, ahead of the record's ten, written anew. A hand without a ledger row
-// gets empty cells.
-QByteArray RecordFileBytes(const GameRecord& record, const QByteArray& oldFile, QChar decimalSeparator);
+// The record file that saving the record over a file of the old bytes
+// writes, written to a device: the old file's sections of other names stay
+// where they are, ahead of the record's ten, written anew. A hand without a
+// ledger row gets empty cells. False when the device fails.
+bool WriteRecordOver(QIODevice& device, const GameRecord& record, QByteArrayView oldFile,
+                     QChar decimalSeparator);
 
 // The record as a record file of no other sections holds it, written to a
 // device; false when the device fails.

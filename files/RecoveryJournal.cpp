@@ -70,41 +70,25 @@ void RecoveryJournal::BeforeChange(const GameSession& game) {
         failed_ = true;
 }
 
-void RecoveryJournal::HandRecorded(const GameSession& game, char result, const Stakes& stakes,
-                                   QChar decimalSeparator) {
-    const GameRecord& record = game.Record();
-    const int hand = record.HandCount() - 1;
-    const HandMarks marks = hand >= 0 ? record.MarksOf(hand) : HandMarks{0};
-    const HandCards* cards = hand >= 0 ? record.CardsOf(hand) : nullptr;
-    // a hand without marks or cards is written as it always was
-    if (marks == 0 && !cards)
-        Append('H', HandPayload(result, stakes, decimalSeparator), game);
-    else
-        Append('D',
-               DealtHandPayload(result, stakes, decimalSeparator, marks,
-                                cards ? cards->Cards() : std::vector<Rank>()),
-               game);
+void RecoveryJournal::Keep(const GameChange& change, const GameSession& game) {
+    const auto* replaced = change.If<change::RecordReplaced>();
+    if (replaced && replaced->by == change::RecordReplaced::By::Opening) {
+        Clean();
+        return;
+    }
+    switch (KeepingOf(change)) {
+        case Keeping::Not:
+            return;
+        case Keeping::AsEntry:
+            Append(change, game);
+            return;
+        case Keeping::AsSnapshot:
+            Snapshot(game);
+            return;
+    }
 }
 
-void RecoveryJournal::SteppedBack(const GameSession& game) { Append('B', QByteArray(), game); }
-
-void RecoveryJournal::TrialHandTried(const GameSession& game) { Append('T', QByteArray(), game); }
-
-void RecoveryJournal::NewShoeStarted(const GameSession& game) {
-    Append('N', ShoePayload(game.CurrentShoe().Decks()), game);
-}
-
-void RecoveryJournal::CardBurned(const GameSession& game) {
-    Append('C', ShoePayload(RankIndex(game.Burned().back())), game);
-}
-
-void RecoveryJournal::BurnedReturned(const GameSession& game) { Append('R', QByteArray(), game); }
-
-void RecoveryJournal::DecksChanged(const GameSession& game) {
-    Append('K', ShoePayload(game.CurrentShoe().Decks()), game);
-}
-
-void RecoveryJournal::Replaced(const GameSession& game) {
+void RecoveryJournal::Snapshot(const GameSession& game) {
     if (!folderUnusable_) failed_ = !WriteSnapshot(game);
 }
 
@@ -115,7 +99,7 @@ void RecoveryJournal::CannotKeepUp(const GameSession& game) {
     failed_ = !WriteSnapshot(game);
 }
 
-void RecoveryJournal::Append(char kind, const QByteArray& payload, const GameSession& game) {
+void RecoveryJournal::Append(const GameChange& change, const GameSession& game) {
     if (folderUnusable_) return;
     if (failed_ || (sync_ && sync_->TakeFailure())) {
         CannotKeepUp(game);
@@ -128,7 +112,7 @@ void RecoveryJournal::Append(char kind, const QByteArray& payload, const GameSes
         CannotKeepUp(game);
         return;
     }
-    const QByteArray entry = JournalEntry(kind, payload);
+    const QByteArray entry = EntryOf(change, chain_);
     FileSystem& files = FileSystem::Current();
     for (qsizetype done = 0; done < entry.size();) {
         const qint64 n = files.Write(handle_, entry.constData() + done, entry.size() - done);
@@ -161,6 +145,7 @@ bool RecoveryJournal::WriteSnapshot(const GameSession& game, QByteArray* fingerp
     qToLittleEndian(record.Crc(), head.data() + 4);
     if (!file.WriteAt(kJournalMagicLength, head) || !file.Commit()) return false;
     if (fingerprint) *fingerprint = record.Result();
+    chain_ = record.Crc();
     handle_ = FileSystem::Current().OpenToAppend(Path());
     entriesSinceSnapshot_ = 0;
     return handle_ >= 0;

@@ -61,18 +61,13 @@ public:
     // The game about to change (call before each change): the first change
     // after the game was saved, opened or started remembers what it was.
     void BeforeChange(const GameSession& game);
-    // The changes, each after the game took it. A hand's marks and cards
-    // are the game's last hand's; the shoe's changes are read from the game.
-    void HandRecorded(const GameSession& game, char result, const Stakes& stakes, QChar decimalSeparator);
-    void SteppedBack(const GameSession& game);
-    // A trial hand is never kept (its end takes it away again), only what
-    // it leaves behind: the step-back count starts again.
-    void TrialHandTried(const GameSession& game);
-    void NewShoeStarted(const GameSession& game);
-    void CardBurned(const GameSession& game);
-    void BurnedReturned(const GameSession& game);
-    void DecksChanged(const GameSession& game);
-    void Replaced(const GameSession& game);  // a clear, an open or a recovery: a snapshot
+    // A change, as the game returned it once it took it (the game is the
+    // game after it): appended as an entry, or a snapshot of the game where
+    // an entry cannot say what changed (a clear, a recovery). A trial hand
+    // is kept only as what it leaves behind once it ends (the step-back
+    // count starts again). A record opened is in its file: no journal
+    // (Clean), as after a save.
+    void Keep(const GameChange& change, const GameSession& game);
     // Whether the journal on disk holds the game as it is now.
     bool Holds() const;
     // The game equals a record file now (saved or opened): no journal. Call
@@ -109,7 +104,8 @@ public:
 
 private:
     bool WriteSnapshot(const GameSession& game, QByteArray* fingerprint = nullptr);
-    void Append(char kind, const QByteArray& payload, const GameSession& game);
+    void Snapshot(const GameSession& game);
+    void Append(const GameChange& change, const GameSession& game);
     void CannotKeepUp(const GameSession& game);
     void CloseFile();  // once what was written is on the disk
 
@@ -121,6 +117,7 @@ private:
     int handle_ = -1;  // the journal, open for appending, once written
     std::unique_ptr<DiskSync> sync_;
     qint64 entriesSinceSnapshot_ = 0;
+    std::uint32_t chain_ = 0;  // the checksum of the last entry written, which the next goes on from
     // What the game last saved, opened or started with was, once a change
     // made it differ (until then the game is that one).
     std::optional<QByteArray> cleanFingerprint_;

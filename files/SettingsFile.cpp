@@ -1,6 +1,5 @@
 #include "SettingsFile.h"
 
-#include <QCoreApplication>
 #include <array>
 #include <cstdint>
 
@@ -31,6 +30,35 @@ constexpr std::array<ColorEntry, 6> kColorEntries = {{
 
 const QString kShoeSection = QStringLiteral("Shoe");
 const QString kDecksKey = QStringLiteral("Decks");
+
+const QString kViewsSection = QStringLiteral("Views");
+const QString kOpenSuffix = QStringLiteral("Open");
+// The views' keys, in the order of GameView.
+constexpr std::array<const char16_t*, 3> kViewKeys = {u"BeadPlate", u"ProfitCurve", u"Shoe"};
+constexpr int kLargestViewSide = 100000;
+constexpr int kFarthestViewCorner = 1000000;
+
+std::optional<QRect> PlaceFromText(const QString& text) {
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 4) return std::nullopt;
+    std::array<int, 4> numbers{};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        bool ok = false;
+        numbers[i] = parts[qsizetype(i)].trimmed().toInt(&ok);
+        if (!ok) return std::nullopt;
+    }
+    const auto [x, y, width, height] = numbers;
+    const auto near = [](int corner) {
+        return corner >= -kFarthestViewCorner && corner <= kFarthestViewCorner;
+    };
+    const auto side = [](int length) { return length >= 1 && length <= kLargestViewSide; };
+    if (!near(x) || !near(y) || !side(width) || !side(height)) return std::nullopt;
+    return QRect(x, y, width, height);
+}
+
+QString PlaceText(const QRect& place) {
+    return QStringLiteral("%1,%2,%3,%4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+}
 
 const QString kBetBankerSection = QStringLiteral("BetBanker");
 const QString kBetPlayerSection = QStringLiteral("BetPlayer");
@@ -90,9 +118,7 @@ void WriteSettings(ProfileFile& file, const RoadPalette& palette, const QStringL
 void WriteSettings(const QString& path, const QString& displayName, const RoadPalette& palette,
                    const QStringList& banker, const QStringList& player, const QStringList& tie) {
     ProfileFile file(path, displayName);
-    if (file.IsUnreadable())
-        throw TextError(
-            QCoreApplication::translate("drevanto::Files", "Unable to write to %1").arg(displayName));
+    if (file.IsUnreadable()) throw UnableToWriteTo(displayName);
     WriteSettings(file, palette, banker, player, tie);
     file.Flush();
 }
@@ -100,7 +126,7 @@ void WriteSettings(const QString& path, const QString& displayName, const RoadPa
 int ReadShoeDecks(const ProfileFile& file) {
     bool ok = false;
     const int decks = file.ReadValue(kShoeSection, kDecksKey).trimmed().toInt(&ok);
-    return ok && decks >= Shoe::kFewestDecks && decks <= Shoe::kMostDecks ? decks : Shoe::kDefaultDecks;
+    return ok && Shoe::IsDeckCount(decks) ? decks : Shoe::kDefaultDecks;
 }
 
 int ReadShoeDecks(const QString& path) {
@@ -110,9 +136,7 @@ int ReadShoeDecks(const QString& path) {
 
 void WriteShoeDecks(const QString& path, const QString& displayName, int decks) {
     ProfileFile file(path, displayName);
-    if (file.IsUnreadable())
-        throw TextError(
-            QCoreApplication::translate("drevanto::Files", "Unable to write to %1").arg(displayName));
+    if (file.IsUnreadable()) throw UnableToWriteTo(displayName);
     file.WriteValue(kShoeSection, kDecksKey, QString::number(decks));
     file.Flush();
 }
@@ -133,10 +157,39 @@ bool ReadDragonTail(const QString& path) {
 
 void WriteDragonTail(const QString& path, const QString& displayName, bool on) {
     ProfileFile file(path, displayName);
-    if (file.IsUnreadable())
-        throw TextError(
-            QCoreApplication::translate("drevanto::Files", "Unable to write to %1").arg(displayName));
+    if (file.IsUnreadable()) throw UnableToWriteTo(displayName);
     file.WriteValue(kBoardSection, kDragonTailKey, on ? QStringLiteral("1") : QStringLiteral("0"));
+    file.Flush();
+}
+
+ViewPlaces ReadViewPlaces(const ProfileFile& file) {
+    ViewPlaces places;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const QString key = QString::fromUtf16(kViewKeys[i]);
+        places[i].open = file.ReadValue(kViewsSection, key + kOpenSuffix) == QStringLiteral("1");
+        places[i].place = PlaceFromText(file.ReadValue(kViewsSection, key));
+    }
+    return places;
+}
+
+ViewPlaces ReadViewPlaces(const QString& path) {
+    const ProfileFile file(path);
+    return ReadViewPlaces(file);
+}
+
+void WriteViewPlaces(ProfileFile& file, const ViewPlaces& places) {
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const QString key = QString::fromUtf16(kViewKeys[i]);
+        if (places[i].place) file.WriteValue(kViewsSection, key, PlaceText(*places[i].place));
+        file.WriteValue(kViewsSection, key + kOpenSuffix,
+                        places[i].open ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+}
+
+void WriteViewPlaces(const QString& path, const QString& displayName, const ViewPlaces& places) {
+    ProfileFile file(path, displayName);
+    if (file.IsUnreadable()) throw UnableToWriteTo(displayName);
+    WriteViewPlaces(file, places);
     file.Flush();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <optional>
 
 #include "Color.h"
 #include "ProfileFile.h"
@@ -56,6 +59,34 @@ void WriteShoeDecks(const QString& path, const QString& displayName, int decks);
 bool ReadDragonTail(const ProfileFile& file);
 bool ReadDragonTail(const QString& path);
 void WriteDragonTail(const QString& path, const QString& displayName, bool on);
+
+// The views of the game (the bead plate, the net-profit curve, the shoe
+// window): whether each was open, and where it stood, kept for the next run
+// in a section of their own ("Views"). Each view has two keys: its name
+// ("BeadPlate", "ProfitCurve", "Shoe") with the place, and its name followed
+// by "Open" with 1 for an open view and 0 for a closed one. A place is
+// "x,y,width,height": where the top left corner of the window's frame lies,
+// and the size of the window inside its frame.
+struct ViewPlace {
+    bool open = false;
+    std::optional<QRect> place;  // none where it never stood anywhere yet
+
+    bool operator==(const ViewPlace&) const = default;
+};
+enum class GameView { BeadPlate, ProfitCurve, Shoe };
+using ViewPlaces = std::array<ViewPlace, 3>;  // by GameView
+
+// A view reads as open only from the value 1; a place that is missing or is
+// not four whole numbers (a width and a height of 1 to 100000, a corner
+// within a million pixels of the origin) reads as none. A missing or
+// unreadable file: every view closed, none with a place.
+ViewPlaces ReadViewPlaces(const ProfileFile& file);
+ViewPlaces ReadViewPlaces(const QString& path);
+// Writes each view's open key and, where it has one, its place, changing
+// nothing else in the file, and throws as WriteSettings does. The first form
+// does not flush.
+void WriteViewPlaces(ProfileFile& file, const ViewPlaces& places);
+void WriteViewPlaces(const QString& path, const QString& displayName, const ViewPlaces& places);
 
 // The decimal text a colour is stored as: its 32 bits as a signed integer,
 // so that a system colour (0x80000000 plus its index) is negative.

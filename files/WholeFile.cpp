@@ -12,17 +12,6 @@ namespace drevanto {
 
 namespace {
 
-// Whether following the symbolic links of a path leads round in a circle.
-bool LeadsRoundInACircle(const QString& path) {
-#ifdef Q_OS_UNIX
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) != 0 && errno == ELOOP;
-#else
-    Q_UNUSED(path);
-    return false;
-#endif
-}
-
 WholeFile Unreadable(const QString& why) {
     WholeFile file;
     file.status = WholeFile::Status::Unreadable;
@@ -32,21 +21,29 @@ WholeFile Unreadable(const QString& why) {
 
 }  // namespace
 
+bool IsMissingFile(const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) != 0 && errno != ELOOP;
+#else
+    return !QFileInfo::exists(path);
+#endif
+}
+
 WholeFile ReadWholeFile(const QString& path) {
+    if (IsMissingFile(path)) return WholeFile{};
     const QFileInfo info(path);
-    if (!info.exists()) {
-        if (info.isSymLink() && LeadsRoundInACircle(path))
-            return Unreadable(
-                QCoreApplication::translate("drevanto::Files", "Too many levels of symbolic links"));
-        return WholeFile{};
-    }
+    // there, yet not to be found: a link that leads round in a circle
+    if (!info.exists())
+        return Unreadable(
+            QCoreApplication::translate("drevanto::Files", "Too many levels of symbolic links"));
     if (!info.isFile()) return Unreadable(QCoreApplication::translate("drevanto::Files", "Not a file"));
     if (info.size() > kMostFileBytes)
         return Unreadable(QCoreApplication::translate("drevanto::Files", "File too large"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         // gone since it was looked at: missing after all
-        if (!QFile::exists(path)) return WholeFile{};
+        if (IsMissingFile(path)) return WholeFile{};
         return Unreadable(file.errorString());
     }
     WholeFile read;

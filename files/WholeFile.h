@@ -21,6 +21,13 @@ struct WholeFile {
     QString errorText;  // why an unreadable file could not be read
 };
 
+// Whether nothing is at path: no such name, or a symbolic link that leads to
+// nothing. A link that leads round in a circle is there, and cannot be read.
+// The one rule of a missing file, for the settings file and record files
+// alike: a missing file reads as an empty one, anything else there must be
+// read or reported.
+bool IsMissingFile(const QString& path);
+
 // The file at path. Unreadable: anything there that is no plain file (a
 // folder, a device, a pipe), a file that cannot be opened or read, one of
 // more than kMostFileBytes, and a symbolic link that leads round in a

@@ -6,13 +6,15 @@
 // stops at the first such entry; so that the fuzzer reaches what the entries
 // hold (snapshots, hands plain and dealt, step backs, trial hands, the shoe's
 // changes), the checksums of the input's entries are mended first, except in
-// an input of 8n + 7 bytes.
+// an input of 8n + 7 bytes (chained, as the journal chains them, when the
+// snapshot is of the chained kind).
 #include <QByteArray>
 #include <QtEndian>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
+#include "../tests/files/RecordBytes.h"
 #include "FuzzCheck.h"
 #include "RecordFile.h"
 #include "RecoveryJournal.h"
@@ -21,8 +23,9 @@ using namespace drevanto;
 
 namespace {
 
-// CRC-32 as zip and PNG have it, worked out here on its own.
-std::uint32_t Crc32(const char* data, std::size_t size) {
+// CRC-32 as zip and PNG have it, going on from the CRC of the bytes before,
+// worked out here on its own.
+std::uint32_t Crc32(std::uint32_t before, const char* data, std::size_t size) {
     static const std::array<std::uint32_t, 256> table = [] {
         std::array<std::uint32_t, 256> t{};
         for (std::uint32_t n = 0; n < 256; ++n) {
@@ -32,19 +35,23 @@ std::uint32_t Crc32(const char* data, std::size_t size) {
         }
         return t;
     }();
-    std::uint32_t crc = 0xFFFFFFFFu;
+    std::uint32_t crc = before ^ 0xFFFFFFFFu;
     for (std::size_t i = 0; i < size; ++i) crc = table[(crc ^ std::uint8_t(data[i])) & 0xFF] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
 
 // Entries follow the four-byte mark: a length, a checksum, then that many
-// bytes of body.
+// bytes of body. A journal whose snapshot is of the kind 'G' chains them: each
+// checksum is the CRC-32 of every body up to its own.
 void MendChecksums(QByteArray& bytes) {
     qsizetype pos = 4;
+    const bool chained = bytes.size() > 12 && bytes[12] == 'G';
+    std::uint32_t chain = 0;
     while (bytes.size() - pos >= 9) {
         const std::uint32_t length = qFromLittleEndian<std::uint32_t>(bytes.constData() + pos);
         if (length == 0 || length > std::uint32_t(bytes.size() - pos - 8)) return;
-        qToLittleEndian(Crc32(bytes.constData() + pos + 8, length), bytes.data() + pos + 4);
+        chain = Crc32(chained ? chain : 0, bytes.constData() + pos + 8, length);
+        qToLittleEndian(chain, bytes.data() + pos + 4);
         pos += 8 + qsizetype(length);
     }
 }

@@ -33,7 +33,8 @@ QString Disguised(const QString& name) {
 }
 
 void CheckLookups(const ProfileFile& file, const fuzzref::File& expected) {
-    FUZZ_CHECK(file.ListSections() == expected.Names());
+    // the sections as the file would write them (each once, in file order)
+    FUZZ_CHECK(fuzzref::Read(file.ToBytes()).Names() == expected.Names());
     for (const fuzzref::Section& section : expected.sections) {
         FUZZ_CHECK(file.ListKeys(section.name) == section.Keys());
         for (std::size_t i = 0; i < section.entries.size(); ++i) {

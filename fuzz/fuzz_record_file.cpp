@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "../tests/files/RecordBytes.h"
 #include "Big5.h"
 #include "ErrorText.h"
 #include "FuzzCheck.h"

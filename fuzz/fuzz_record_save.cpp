@@ -1,6 +1,6 @@
 // Arbitrary bytes as a record file on disk: loading it gives the record that
 // reading the same bytes in memory gives (or the same refusal), saving over
-// it writes the bytes that RecordFileBytes says, saving into a new file too,
+// it writes the bytes that WriteRecordOver writes, saving into a new file too,
 // and what was saved loads as the same record.
 //
 // The first byte picks the decimal separator as in fuzz_record_file (whose
@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "../tests/files/RecordBytes.h"
 #include "ErrorText.h"
 #include "FuzzCheck.h"
 #include "RecordFile.h"

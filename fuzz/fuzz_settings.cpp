@@ -4,6 +4,8 @@
 // - Settings written into the file read back as written, and the file then
 //   holds them as written: the colours as decimal text in "Color", each
 //   preset list as the keys "0" to n - 1 of its section.
+// - The views' places read, written back into the file, read the same, and
+//   leave the other settings as they were.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -140,5 +142,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(ReadSettings(changed) == expected);
     CheckWritten(changed.ToBytes(), expected);
     FUZZ_CHECK(ReadSettings(ProfileFile::FromBytes(changed.ToBytes())) == expected);
+
+    const ViewPlaces places = ReadViewPlaces(ProfileFile::FromBytes(bytes));
+    ProfileFile placed = ProfileFile::FromBytes(bytes);
+    WriteViewPlaces(placed, places);
+    FUZZ_CHECK(ReadViewPlaces(placed) == places);
+    FUZZ_CHECK(ReadSettings(placed) == read);
+    FUZZ_CHECK(ReadViewPlaces(ProfileFile::FromBytes(placed.ToBytes())) == places);
     return 0;
 }

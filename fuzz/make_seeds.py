@@ -105,6 +105,15 @@ def record_seeds():
         b"[" + COLUMNS[5] + b"]", b"1=" + LABELS["B"], b"2=" + LABELS["P"] + b" ", b"3=\xa4\x5d"])
     seeds["mixed_line_ends"] = b"1" + b"[General]\rOpenProfit=1,25\nOpenTax=0\r\nMainRoad=BT\n\r" \
         + b"WinLose=W-\r[" + COLUMNS[0] + b"]\n1=1,25\r2=x\xa4\r\n[\xa4\x5d]\n1=2"
+    # every shoe's decks and burned cards with their places, and shoe values
+    # no game deals
+    seeds["dealing_history"] = b"0" + record(6) + lines([
+        b"[Dealing]", b"Decks=6", b"FirstShoe=1", b"ShoeStarts=3,5",
+        b"Left=24,24,24,24,23,24,24,24,22,24,24,23,23", b"Burned=5", b"Marks=000006",
+        b"Cards=1:3K2K57,6:9K9Q", b"ShoeDecks=8,1,6", b"BurnedAt=1:0:2,1:1:K9,2:4:A,3:5:5"])
+    seeds["dealing_impossible"] = b"0" + record(4) + lines([
+        b"[Dealing]", b"Decks=9", b"FirstShoe=0", b"ShoeStarts=0,-5,99999999,2",
+        b"Left=99,-1", b"ShoeDecks=0,9", b"BurnedAt=7:99:Q,1:x:5"])
     return seeds
 
 
@@ -159,6 +168,16 @@ def entry(kind, payload=b""):
     return struct.pack("<II", len(body), zlib.crc32(body)) + body
 
 
+def chained(entries):
+    """A journal's entries chained: each checksum the CRC-32 of every body up to its own."""
+    out, chain = b"", 0
+    for kind, payload in entries:
+        body = kind + payload
+        chain = zlib.crc32(body, chain)
+        out += struct.pack("<II", len(body), chain) + body
+    return out
+
+
 def hand(outcome, banker=0, player=0, tie=0):
     """A hand's payload: outcome, stakes in ten-thousandths, "." as separator."""
     return outcome + struct.pack("<qqqH", banker, player, tie, ord("."))
@@ -192,6 +211,13 @@ def journal_seeds():
     # a one-deck shoe burned down to its last king, then a fifth one
     seeds["shoe_run_dry"] = start + entry(b"N", b"\x01") + b"".join(
         entry(b"C", b"\x0c") for _ in range(5)) + entry(b"R") * 2
+    # the same kinds of entry chained, as the journal writes them now; and
+    # with one duplicated, where the reading ends
+    entries = [(b"G", snapshot), (b"D", dealt(b"P", 5, [12, 12, 8, 12], player=1000000)),
+               (b"N", b"\x06"), (b"C", b"\x01"), (b"H", hand(b"T", tie=10000)), (b"B", b""),
+               (b"R", b""), (b"K", b"\x02"), (b"T", b"")]
+    seeds["chained"] = b"DRJ1" + chained(entries)
+    seeds["chained_duplicate"] = b"DRJ1" + chained(entries[:3]) + chained(entries[:3])[-10:]
     return seeds
 
 

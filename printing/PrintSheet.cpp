@@ -16,7 +16,7 @@ constexpr int kGridPenWidth = 3;
 // Ties after the fifth on one ring leave no further mark.
 constexpr int kMostSlashes = 5;
 
-Color ColorOf(char result) { return result == 'B' ? kRed : kBlue; }
+Color ColorOf(char result) { return result == kBankerCode ? kRed : kBlue; }
 
 void PrintRing(Canvas& canvas, int x, int y, int CellWidth, int CellHeight, char result) {
     canvas.SetPenColor(ColorOf(result));
@@ -103,7 +103,7 @@ void PrintMainRoad(Printer& printer, int Top, int Left, int Cols, int Rows, int 
     int y = Top - CellHeight;
     for (std::size_t j = 0; j < MainRoad.size(); ++j) {
         const char ch = MainRoad[j];
-        if (ch == 'T') {
+        if (ch == kTieCode) {
             if (t <= kMostSlashes) ++t;
             if (t <= kMostSlashes) PrintTieSlash(printer.Canvas(), x, y, CellWidth, CellHeight, t);
             continue;

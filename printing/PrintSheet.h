@@ -21,7 +21,7 @@ namespace drevanto {
 // width stays 3 and the brush white.
 void PrintSquares(Printer& printer, int Top, int Left, int Cols, int Rows, int CellWidth, int CellHeight);
 
-// Draws a derived road ('B' red, any other entry blue) as discs in half-size
+// Draws a derived road (kBankerCode red, any other entry blue) as discs in half-size
 // cells whose origin is (Left, Top), its first entry in half-column Column.
 // A run fills Rows half-rows, then goes on along the bottom half-row. On
 // return Column holds the half-column of the last disc drawn (unchanged if

@@ -43,7 +43,7 @@ Color ReadableOn(Color fill);
 // A bead as the plate shows it.
 struct Bead {
     BeadPlace place;
-    char result = 'B';
+    char result = kBankerCode;
     Color color = 0;
     bool operator==(const Bead&) const = default;
 };
@@ -74,7 +74,7 @@ private:
     struct Counts {
         std::size_t hands = 0;
         int longestBanker = 0, longestPlayer = 0;
-        char runSide = 0;  // 'B' or 'P' of the run that goes on, 0 before any
+        char runSide = 0;  // kBankerCode or kPlayerCode of the run that goes on, 0 before any
         int runLength = 0;
     };
     static constexpr std::size_t kKeptEvery = 4096;

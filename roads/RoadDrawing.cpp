@@ -29,7 +29,7 @@ void WalkRoad(std::string_view road, int pitch, const RoadSpan& span, OnBead&& o
     const std::size_t to = std::min(span.to, road.size());
     for (std::size_t j = span.from; j < to; ++j) {
         const char ch = road[j];
-        if (ch == 'T') {
+        if (ch == kTieCode) {
             if (ties < 4) ++ties;  // saturates: only "is it one of the first three" matters
             if (ties <= 3 && shown(cell)) onTie(ties, cell.column * pitch, cell.row * pitch);
             continue;
@@ -83,7 +83,7 @@ struct CellGeometry {
 
 Color MainRoadColor(char result, std::size_t position, std::string_view winLose, const RoadPalette& palette) {
     const char mark = position < winLose.size() ? winLose[position] : '\0';
-    if (result == 'B') {
+    if (result == kBankerCode) {
         if (mark == 'W') return palette.BankerWin;
         if (mark == 'L') return palette.BankerLose;
         return palette.Banker;
@@ -203,7 +203,7 @@ void DrawBeads(Canvas& canvas, std::string_view road, std::string_view winLose, 
         if (hand & kNatural) DrawNaturalMark(canvas, x, y, cellSize);
     };
     auto drawDisc = [&](std::size_t, char c, int x, int y) {
-        const Color color = c == 'B' ? palette.Banker : palette.Player;
+        const Color color = c == kBankerCode ? palette.Banker : palette.Player;
         canvas.SetPenColor(color);
         canvas.SetBrushColor(color);
         canvas.SetPenWidth(cell.discPen);
@@ -271,7 +271,7 @@ void RoadLayout::Follow(std::string_view road) {
     }
     for (std::size_t i = laidOut_; i < road.size(); ++i) {
         const char c = road[i];
-        if (c == 'T') continue;
+        if (c == kTieCode) continue;
         if (starts_.empty() || c != road[starts_.back()]) {
             if (starts_.size() % kKeptEvery == 0) kept_.push_back(board_);
             starts_.push_back(std::uint32_t(i));

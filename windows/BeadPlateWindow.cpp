@@ -335,6 +335,10 @@ void BeadPlateWindow::FitHeight() {
     resize(width(), sizeHint().height());
 }
 
+QSize BeadPlateWindow::minimumSizeHint() const {
+    return QSize(QWidget::minimumSizeHint().width(), sizeHint().height());
+}
+
 QImage BeadPlateWindow::Picture() {
     const QRect view = Plate->InView() & QRect(QPoint(0, 0), Plate->PlateSize());
     const QFontMetrics metrics(Tally->font());

@@ -101,6 +101,9 @@ public:
     // The plate as in view with the line of counts below it.
     QImage Picture();
 
+    // Narrower at the least, never lower: the plate's six rows stay in sight.
+    QSize minimumSizeHint() const override;
+
     BeadPlateView* Plate;
     QLabel* Tally;
 

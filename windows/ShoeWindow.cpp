@@ -287,9 +287,7 @@ void ShoeWindow::Show(const QString& refusal) {
     PlayerCards->setText(SideText(tr("閒"), hand.PlayerCards(), hand.PlayerTotal()));
     BankerCards->setText(SideText(tr("莊"), hand.BankerCards(), hand.BankerTotal()));
     if (hand.IsComplete()) {
-        HandMarks marks =
-            static_cast<HandMarks>((hand.BankerPair() ? kBankerPair : 0) |
-                                   (hand.PlayerPair() ? kPlayerPair : 0) | (hand.Natural() ? kNatural : 0));
+        const HandMarks marks = hand.Marks();
         const QString result =
             hand.Outcome() == kTieCode ? tr("和局") : tr("%1贏").arg(OutcomeName(hand.Outcome()));
         const QString marksText = MarksText(marks);

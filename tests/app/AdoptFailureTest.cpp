@@ -27,6 +27,11 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+// The forms that do not throw take the same heap, since what they give is
+// freed by the plain delete (the toolkit's JSON reader, which reads the test
+// program's screens, makes them); they never fail on purpose.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace drevanto {
 namespace {

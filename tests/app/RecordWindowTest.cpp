@@ -2,6 +2,7 @@
 #include <QSlider>
 #include <optional>
 
+#include "../files/RecordBytes.h"
 #include "MainFormFixture.h"
 #include "PendingRecord.h"
 #include "RecordFile.h"

@@ -266,7 +266,7 @@ TEST_F(ShoeWindowTest, TheShoeWindowsMenuExportsTheHandsAsDealt) {
     EXPECT_EQ(
         file.readAll(),
         "\xEF\xBB\xBF" +
-            QStringLiteral("局,牌靴,閒牌,莊牌,結果,莊對,閒對,天牌\r\n1,1,9 9,K Q,閒,0,1,1\r\n").toUtf8());
+            QStringLiteral("局,牌靴,閒牌,莊牌,結果,莊對,閒對,天牌,副牌,燒牌\r\n1,1,9 9,K Q,閒,0,1,1,8,\r\n").toUtf8());
 }
 
 // The odds before each hand with cards, through the same checked write; the

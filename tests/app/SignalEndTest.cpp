@@ -29,8 +29,7 @@ protected:
         RecoveryJournal journal(DataFolder());
         for (const char hand : {'B', 'P', 'T'}) {
             journal.BeforeChange(game);
-            game.RecordHand(hand, {}, u'.');
-            journal.HandRecorded(game, hand, {}, u'.');
+            journal.Keep(game.RecordHand(hand, {}, u'.'), game);
         }
         journal.Close(game);
         journal_ = journal.Path();

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "../files/FailingFileSystem.h"
+#include "../files/RecordBytes.h"
 #include "MainFormFixture.h"
 #include "RecordFile.h"
 #include "RecoveryJournal.h"

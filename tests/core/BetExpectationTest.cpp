@@ -9,6 +9,12 @@
 namespace drevanto {
 namespace {
 
+// A fraction as a number, near enough to compare with published figures.
+double ValueOf(const ExactFraction& fraction) {
+    return static_cast<double>(static_cast<long double>(fraction.numerator) /
+                               static_cast<long double>(fraction.denominator));
+}
+
 struct ExpectationCase {
     const char* name;
     int decks;          // a full shoe of these decks, or 0
@@ -72,15 +78,15 @@ TEST(BetExpectationTest, TheStakesInTheBoxesAreSettledAsTheLedgerSettles) {
     ASSERT_TRUE(money);
     EXPECT_TRUE(money->numerator == -121500492284000000) << std::int64_t(money->numerator);
     EXPECT_TRUE(money->denominator == 3904998652737);
-    EXPECT_NEAR(money->Value() / kMoneyScale, -3.1114093, 1e-7);
+    EXPECT_NEAR(ValueOf(*money) / kMoneyScale, -3.1114093, 1e-7);
     EXPECT_EQ(StakesExpectation(odds, 0, 0, 0), (ExactFraction{0, 1}));
 }
 
 TEST(BetExpectationTest, HouseEdgesOfEightDecksShowAsPublished) {
     const ShoeOdds odds = CountShoeOdds(Shoe(8).LeftByRank());
-    EXPECT_NEAR(ExpectationPer100(odds, OddsBet::Banker)->Value(), -1.0579, 5e-5);
-    EXPECT_NEAR(ExpectationPer100(odds, OddsBet::Player)->Value(), -1.2351, 5e-5);
-    EXPECT_NEAR(ExpectationPer100(odds, OddsBet::Tie)->Value(), -14.3596, 5e-5);
+    EXPECT_NEAR(ValueOf(*ExpectationPer100(odds, OddsBet::Banker)), -1.0579, 5e-5);
+    EXPECT_NEAR(ValueOf(*ExpectationPer100(odds, OddsBet::Player)), -1.2351, 5e-5);
+    EXPECT_NEAR(ValueOf(*ExpectationPer100(odds, OddsBet::Tie)), -14.3596, 5e-5);
 }
 
 }  // namespace

@@ -105,6 +105,8 @@ TEST_P(DealtHandCaseTest, GivesTotalsOutcomeAndMarks) {
     EXPECT_EQ(hand.BankerPair(), c.bankerPair);
     EXPECT_EQ(hand.PlayerPair(), c.playerPair);
     EXPECT_EQ(hand.Natural(), c.natural);
+    EXPECT_EQ(hand.Marks(), HandMarks((c.bankerPair ? kBankerPair : 0) | (c.playerPair ? kPlayerPair : 0) |
+                                      (c.natural ? kNatural : 0)));
     EXPECT_EQ(Keys(hand.PlayerCards()), c.player);
     EXPECT_EQ(Keys(hand.BankerCards()), c.banker);
 }

@@ -13,6 +13,7 @@
 #include "DamagedTotals.h"
 #include "ErrorText.h"
 #include "GameSession.h"
+#include "HandCorrection.h"
 #include "LedgerRows.h"
 #include "Settlement.h"
 
@@ -429,6 +430,46 @@ TEST(GameSession, AdoptedRecordIsTheSnapshotAgain) {
     game.Adopt(GameSession::Prepare(shortRows));
     EXPECT_EQ(game.Rows().Count(), 5);
     EXPECT_EQ(game.Rows().Text(4, ColResult), "");
+}
+
+// Each burned card keeps where it was burned, and each shoe its decks: a new
+// shoe keeps the shoe before as it was; a card returned is gone from the
+// history; a step back puts what came after the hand after the one before;
+// a hand inserted or deleted moves the places after it; a clear leaves only
+// the shoe now dealt from, its cards burned before the first hand.
+TEST(GameSession, EachBurnedCardKeepsItsPlaceAndEachShoeItsDecks) {
+    GameSession game;
+    ASSERT_TRUE(game.ChangeDecks(4));
+    game.Burn(Rank::Two);
+    game.RecordHand('B', {}, kPoint);
+    game.RecordHand('B', {}, kPoint);
+    game.Burn(Rank::Five);
+    game.Burn(Rank::Six);
+    game.ReturnBurned();
+    EXPECT_EQ(game.Record().CurrentBurned(), (std::vector<BurnedCard>{{Rank::Two, 0}, {Rank::Five, 2}}));
+    game.NewShoe(6);
+    game.RecordHand('P', {}, kPoint);
+    game.Burn(Rank::Ace);
+    EXPECT_EQ(game.Record().PastShoes,
+              (std::vector<PastShoe>{{4, {{Rank::Two, 0}, {Rank::Five, 2}}}}));
+    EXPECT_EQ(game.Record().DecksOf(1), 4);
+    EXPECT_EQ(game.Record().DecksOf(2), 6);
+
+    game.StepBack();  // the ace now burned after hand 2, in the new shoe still
+    EXPECT_EQ(game.Record().CurrentBurned(), (std::vector<BurnedCard>{{Rank::Ace, 2}}));
+
+    game.RecordHand('P', {}, kPoint);
+    game.Correct(HandCorrection{HandCorrection::Kind::Insert, 1, {}}, kPoint);
+    EXPECT_EQ(game.Record().PastShoes, (std::vector<PastShoe>{{4, {{Rank::Two, 0}, {Rank::Five, 3}}}}));
+    EXPECT_EQ(game.Record().CurrentBurned(), (std::vector<BurnedCard>{{Rank::Ace, 3}}));
+    game.Correct(HandCorrection{HandCorrection::Kind::Delete, 0, {}}, kPoint);
+    EXPECT_EQ(game.Record().PastShoes, (std::vector<PastShoe>{{4, {{Rank::Two, 0}, {Rank::Five, 2}}}}));
+    EXPECT_EQ(game.Record().ShoeStarts, (std::vector<int>{2}));
+
+    game.ClearCarrying(0);
+    EXPECT_TRUE(game.Record().PastShoes.empty());
+    EXPECT_EQ(game.Record().CurrentBurned(), (std::vector<BurnedCard>{{Rank::Ace, 0}}));
+    EXPECT_EQ(game.Record().DecksOf(game.ShoeNumber()), 6);
 }
 
 TEST(ClosingSteps, RunWhetherTheStepsFinishOrFail) {

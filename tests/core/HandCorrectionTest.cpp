@@ -176,13 +176,18 @@ TEST(HandCorrection, ANewHandIsCheckedAgainstItsOwnShoe) {
     EXPECT_EQ(ShoeForHand(game.Record(), Kind::Change, 2).Left(Rank::Eight), 4);
     EXPECT_EQ(ShoeForHand(game.Record(), Kind::Insert, 2).Left(Rank::Eight), 0);
     EXPECT_EQ(ShoeForHand(game.Record(), Kind::Change, 1), game.CurrentShoe());
-    // a shoe dealt out before: the most decks, less its other hands' cards
+    // a shoe dealt out before: its own decks (one here), less its other
+    // hands' cards and its burned cards; the most decks where its decks are
+    // not kept
     game.NewShoe(8);
     game.RecordHand('B', {}, kPoint, {0, Keys("K90Q")});
-    Shoe first(Shoe::kMostDecks);
+    Shoe first(1);
     for (const Rank card : Keys("8888")) first.Take(card);
     EXPECT_EQ(ShoeForHand(game.Record(), Kind::Insert, 0), first);
-    EXPECT_EQ(ShoeForHand(game.Record(), Kind::Change, 2), Shoe(Shoe::kMostDecks));
+    EXPECT_EQ(ShoeForHand(game.Record(), Kind::Change, 2), Shoe(1));
+    GameRecord notKept = game.Record();
+    notKept.PastShoes[0].decks = 0;
+    EXPECT_EQ(ShoeForHand(notKept, Kind::Change, 2), Shoe(Shoe::kMostDecks));
     // a hand inserted before the new shoe's first hand is that shoe's
     EXPECT_EQ(ShoeForHand(game.Record(), Kind::Insert, 5), game.CurrentShoe());
 }

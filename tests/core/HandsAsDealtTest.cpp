@@ -270,9 +270,32 @@ TEST(HandsAsDealtTest, TheShoeIsExportedAsALinePerHand) {
     game.NewShoe(8);
     game.RecordHand('P', kNoStakes, kPoint, {kNatural, {}});
     EXPECT_EQ(ShoeCsv(game.Record()),
-              QByteArray("\xEF\xBB\xBF") + QStringLiteral("局,牌靴,閒牌,莊牌,結果,莊對,閒對,天牌\r\n"
-                                                          "1,1,3 2 5,K K 7,莊,1,0,0\r\n"
-                                                          "2,2,,,閒,0,0,1\r\n")
+              QByteArray("\xEF\xBB\xBF") + QStringLiteral("局,牌靴,閒牌,莊牌,結果,莊對,閒對,天牌,副牌,燒牌\r\n"
+                                                          "1,1,3 2 5,K K 7,莊,1,0,0,8,\r\n"
+                                                          "2,2,,,閒,0,0,1,8,\r\n")
+                                               .toUtf8());
+}
+
+// Each shoe's decks stand on its hands' lines, and each burned card on the
+// line of the hand it was burned before; cards burned after a shoe's last
+// hand have a line of their own.
+TEST(HandsAsDealtTest, TheShoeExportKeepsEachShoesDecksAndWhereItsCardsWereBurned) {
+    GameSession game;
+    game.Burn(Rank::Two);
+    game.RecordHand('B', kNoStakes, kPoint, WithCards("3K2K57"));
+    game.Burn(Rank::Nine);
+    game.Burn(Rank::Queen);
+    game.NewShoe(6);
+    game.Burn(Rank::Ace);
+    game.RecordHand('P', kNoStakes, kPoint);
+    game.Burn(Rank::Five);
+    game.RecordHand('T', kNoStakes, kPoint);
+    EXPECT_EQ(ShoeCsv(game.Record()),
+              QByteArray("\xEF\xBB\xBF") + QStringLiteral("局,牌靴,閒牌,莊牌,結果,莊對,閒對,天牌,副牌,燒牌\r\n"
+                                                          "1,1,3 2 5,K K 7,莊,1,0,0,8,2\r\n"
+                                                          ",1,,,,,,,8,9 Q\r\n"
+                                                          "2,2,,,閒,0,0,0,6,A\r\n"
+                                                          "3,2,,,和,0,0,0,6,5\r\n")
                                                .toUtf8());
 }
 

@@ -8,6 +8,7 @@
 
 #include "BetExpectation.h"
 #include "DealersTableau.h"
+#include "Int128.h"
 #include "Shoe.h"
 #include "ShoeOdds.h"
 
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Shoes, PublishedTableTest,
 
 TEST(ShoeOddsTest, APairFromAFullEightDeckShoeIs12896In172640) {
     const ShoeOdds odds = CountShoeOdds(Shoe(8).LeftByRank());
-    EXPECT_EQ(__int128(odds.playerPair) * 172640, __int128(odds.total) * 12896);
+    EXPECT_EQ(Int128::Unsigned(odds.playerPair) * 172640, Int128::Unsigned(odds.total) * 12896);
     EXPECT_EQ(odds.bankerPair, odds.playerPair);
 }
 

@@ -22,6 +22,10 @@ TEST(ShoeTest, EveryDeckCountFromOneToEightIsFullAndOthersAreRefused) {
     }
     EXPECT_THROW(Shoe(0), std::invalid_argument);
     EXPECT_THROW(Shoe(9), std::invalid_argument);
+    EXPECT_FALSE(Shoe::IsDeckCount(0));
+    EXPECT_TRUE(Shoe::IsDeckCount(1));
+    EXPECT_TRUE(Shoe::IsDeckCount(8));
+    EXPECT_FALSE(Shoe::IsDeckCount(9));
 }
 
 TEST(ShoeTest, TakingAndReturningMoveOneCardOfTheRank) {

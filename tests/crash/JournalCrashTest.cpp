@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../files/RecordBytes.h"
 #include "GameSession.h"
 #include "JournalScript.h"
 #include "RecordFile.h"
@@ -66,7 +67,8 @@ QProcess* Start(const QStringList& arguments) {
 
 // How long drivers started together take to make all their changes,
 // measured once for each: the moments to kill them at are drawn from that
-// span, however fast the build and however busy the machine.
+// span, however fast the build and however busy the machine. Each is killed
+// the moment it says it has finished.
 std::vector<int> MillisecondsToFinish(const std::vector<QStringList>& runs) {
     std::vector<std::unique_ptr<QProcess>> drivers;
     for (const QStringList& arguments : runs) drivers.emplace_back(Start(arguments));
@@ -81,7 +83,9 @@ std::vector<int> MillisecondsToFinish(const std::vector<QStringList>& runs) {
             waiting = true;
             drivers[i]->waitForReadyRead(10);
             outputs[i] += drivers[i]->readAllStandardOutput();
-            if (outputs[i].contains("finished")) elapsed[i] = int(clock.elapsed());
+            if (!outputs[i].contains("finished")) continue;
+            elapsed[i] = int(clock.elapsed());
+            ::kill(pid_t(drivers[i]->processId()), SIGKILL);
         }
     }
     for (std::size_t i = 0; i < drivers.size(); ++i) {
@@ -90,6 +94,16 @@ std::vector<int> MillisecondsToFinish(const std::vector<QStringList>& runs) {
         drivers[i]->waitForFinished(10000);
     }
     return elapsed;
+}
+
+// The record a driver's journal in the folder recovers, saved to the file;
+// empty when it offers nothing.
+QByteArray Recovered(const QString& folder, const QString& file) {
+    const std::unique_ptr<QProcess> recovery(Start({QStringLiteral("recover"), folder, file}));
+    if (!recovery->waitForFinished(120000) || recovery->readAllStandardOutput().trimmed() != "recovered")
+        return QByteArray();
+    QFile saved(file);
+    return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
 }
 
 // The last "changed K" the driver printed, -1 before it opened its record.
@@ -145,6 +159,40 @@ constexpr int kShards = 4;
 constexpr int kTogether = 4;
 
 class JournalCrash : public ::testing::TestWithParam<int> {};
+
+// A change the driver says is done is one the program completed: killed the
+// moment it says so, the program recovers the record with that change, byte
+// for byte. Each case's last change is the one named; a clear pressed by its
+// shortcut clicks a moment after the key, and a clear of a record already
+// empty shows nothing but its shoes numbered anew.
+struct DoneChange {
+    const char* name;
+    unsigned seed;
+    int changes;
+};
+constexpr DoneChange kDoneChanges[] = {
+    {"a burned card", 1, 1},
+    {"a trial hand and its end", 1, 2},
+    {"a new shoe", 166300, 4},
+    {"a step back to an empty record", 166300, 5},
+    {"a clear of a record already empty", 166300, 6},
+    {"a hand with its cards", 166300, 7},
+};
+
+TEST(JournalCrash, AProgramKilledAsAChangeIsDoneRecoversTheChange) {
+    QTemporaryDir work;
+    std::vector<QStringList> runs;
+    for (const DoneChange& done : kDoneChanges)
+        runs.push_back({QStringLiteral("drive"), work.filePath(QString::fromUtf8(done.name)),
+                        QString::number(done.seed), QString::number(done.changes)});
+    MillisecondsToFinish(runs);
+    for (const DoneChange& done : kDoneChanges) {
+        SCOPED_TRACE(done.name);
+        const QByteArray recovered = Recovered(work.filePath(QString::fromUtf8(done.name)),
+                                               work.filePath(QStringLiteral("recovered.BAC")));
+        EXPECT_EQ(recovered, StatesOf(GameRecord{}, done.seed, done.changes).back());
+    }
+}
 
 TEST_P(JournalCrash, AKilledProgramLosesAtMostTheChangeUnderWay) {
     const int shard = GetParam();

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <cstdio>
 #include <cstring>
@@ -101,10 +102,16 @@ int main(int argc, char** argv) {
                 if (!QTest::qWaitFor([&] { return form->Session().MainRoad().size() == hands - 1; }))
                     return 5;
                 break;
-            case Step::Clear:
+            case Step::Clear: {
+                // the shortcut presses the button, which clicks a moment
+                // later; a record already empty shows nothing of its clear
+                // (its shoes numbered anew), so the click itself is waited for
+                QSignalSpy cleared(form->findChild<QPushButton*>(QStringLiteral("ButtonClear")),
+                                   &QPushButton::clicked);
                 Press(form.get(), Qt::Key_C);
-                if (!QTest::qWaitFor([&] { return form->Session().MainRoad().empty(); })) return 6;
+                if (!QTest::qWaitFor([&] { return cleared.count() == 1; })) return 6;
                 break;
+            }
             case Step::Trial:
                 Type(form->Controls().ComboBoxBetBanker, step.banker);
                 Click(step.result == 'B' ? form->Controls().ButtonTryBanker

@@ -14,6 +14,7 @@
 #include "DealtHand.h"
 #include "GameSession.h"
 #include "HandCorrection.h"
+#include "RecordBytes.h"
 #include "RecordFile.h"
 
 namespace drevanto {

@@ -10,6 +10,7 @@
 
 #include "FailingFileSystem.h"
 #include "FileTestSupport.h"
+#include "JournalBytes.h"
 #include "GameSession.h"
 #include "RecoveryJournal.h"
 
@@ -22,6 +23,13 @@ namespace {
 
 using testing_support::Bytes;
 using testing_support::ReadBytes;
+using testing_support::DealtHandPayload;
+using testing_support::EntryHead;
+using testing_support::EntryHeads;
+using testing_support::HandPayload;
+using testing_support::LastChecksum;
+using testing_support::Unchained;
+using testing_support::ShoePayload;
 
 constexpr Money kUnit = kMoneyScale;
 constexpr Rank A = Rank::Ace, K = Rank::King;
@@ -42,46 +50,43 @@ public:
 
     void Hand(char result, const Stakes& stakes, HandAsDealt dealt = {}) {
         Change([&] {
-            game_.RecordHand(result, stakes, u'.', dealt);
-            journal_.HandRecorded(game_, result, stakes, u'.');
+            journal_.Keep(game_.RecordHand(result, stakes, u'.', dealt), game_);
         });
     }
     void Back() {
         Change([&] {
-            game_.StepBack();
-            journal_.SteppedBack(game_);
+            journal_.Keep(game_.StepBack(), game_);
         });
     }
     void NewShoe(int decks) {
         Change([&] {
-            game_.NewShoe(decks);
-            journal_.NewShoeStarted(game_);
+            journal_.Keep(game_.NewShoe(decks), game_);
         });
     }
     void Burn(Rank card) {
         Change([&] {
-            game_.Burn(card);
-            journal_.CardBurned(game_);
+            journal_.Keep(game_.Burn(card), game_);
         });
     }
     void ReturnBurned() {
         Change([&] {
-            ASSERT_TRUE(game_.ReturnBurned());
-            journal_.BurnedReturned(game_);
+            const GameChange change = game_.ReturnBurned();
+            ASSERT_TRUE(change);
+            journal_.Keep(change, game_);
         });
     }
     void Decks(int decks) {
         Change([&] {
-            ASSERT_TRUE(game_.ChangeDecks(decks));
-            journal_.DecksChanged(game_);
+            const GameChange change = game_.ChangeDecks(decks);
+            ASSERT_TRUE(change);
+            journal_.Keep(change, game_);
         });
     }
     // Only what a trial hand leaves behind is journaled: its end takes it
     // away again.
     void Trial(char result, HandAsDealt dealt) {
         Change([&] {
-            game_.TryHand(result, {}, u'.', dealt);
-            journal_.TrialHandTried(game_);
+            journal_.Keep(game_.TryHand(result, {}, u'.', dealt), game_);
         });
     }
     void EndTrial() { game_.FinishTrial(); }
@@ -328,9 +333,11 @@ TEST_P(JournalRefusedEntryTest, StopsTheReadingBeforeIt) {
     table.Hand('B', {}, {0, kSixCardBanker});
     for (int i = 0; i < 4; ++i) table.Burn(K);  // no king is left
     const GameRecord before = table.Game().Snapshot();
-    const QByteArray good = JournalEntry('H', HandPayload('P', {}, u'.'));
-    const std::optional<RecoveredGame> read =
-        ReadJournal(table.File() + JournalEntry(GetParam().kind, GetParam().payload) + good);
+    QByteArray bytes = table.File();
+    std::uint32_t chain = LastChecksum(bytes);
+    bytes += JournalEntry(GetParam().kind, GetParam().payload, chain);
+    bytes += JournalEntry('H', HandPayload('P', {}, u'.'), chain);
+    const std::optional<RecoveredGame> read = ReadJournal(bytes);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->record, before);
     EXPECT_TRUE(read->damaged);
@@ -360,13 +367,110 @@ const RefusedCase kRefused[] = {
 INSTANTIATE_TEST_SUITE_P(Entries, JournalRefusedEntryTest, testing::ValuesIn(kRefused),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Every shoe's decks and every burned card's place come back from the
+// journal: from its entries replayed, and from a snapshot (the journal begun
+// afresh from a game that holds them).
+TEST_F(JournalDealingTest, EveryShoesDecksAndBurnedCardsRecover) {
+    Table table(Folder());
+    table.Burn(R2);
+    table.Hand('P', {}, {0, kNaturalPlayerBankerPair});
+    table.Burn(K);
+    table.Burn(R9);
+    table.NewShoe(6);
+    table.Hand('T', {}, {0, kBothStandTie});
+    table.Burn(A);
+    table.Burn(R3);
+    table.ReturnBurned();
+    table.NewShoe(1);
+    table.Burn(R4);
+    ExpectHolds(table.File(), table.Game());
+    const GameRecord& record = table.Game().Record();
+    ASSERT_EQ(record.PastShoes, (std::vector<PastShoe>{{8, {{R2, 0}, {K, 1}, {R9, 1}}}, {6, {{A, 2}}}}));
+    ASSERT_EQ(record.BurnedBefore, (std::vector<int>{2}));
+
+    // the same game as the snapshot a journal begins with
+    QTemporaryDir again;
+    RecoveryJournal journal(again.filePath(QStringLiteral("data")));
+    GameSession game;
+    game.Adopt(GameSession::Prepare(record));
+    journal.BeforeChange(game);
+    journal.Keep(game.RecordHand('B', {}, u'.'), game);
+    ExpectHolds(ReadBytes(journal.Path()), game);
+}
+
+// ---------------------------------------------------------------- entries out of place
+
+// A journal's whole entries taken apart, put together again in another
+// order: each entry as it was written, its checksum unchanged.
+QByteArray Reordered(const QByteArray& bytes, const std::vector<int>& order) {
+    const std::vector<EntryHead> heads = EntryHeads(bytes);
+    QByteArray out = bytes.left(kJournalMagicLength);
+    for (const int i : order) out += bytes.mid(heads[std::size_t(i)].at, 8 + heads[std::size_t(i)].length);
+    return out;
+}
+
+struct OutOfPlaceCase {
+    const char* name;
+    std::vector<int> order;  // of the entries: 0 the snapshot, then the five changes
+    int entriesRead;         // before the first out of its place
+};
+
+void PrintTo(const OutOfPlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class JournalOutOfPlaceTest : public JournalDealingTest, public testing::WithParamInterface<OutOfPlaceCase> {};
+
+// Every entry is tied to its place: one duplicated, dropped or moved ends the
+// reading there, as a torn entry does, though its own checksum holds. A new
+// shoe duplicated no longer starts two shoes, nor a hand two hands.
+TEST_P(JournalOutOfPlaceTest, EndsTheReadingWhereTheEntriesLeaveTheirOrder) {
+    Table table(Folder());
+    std::vector<GameRecord> states{table.Game().Snapshot()};
+    table.Hand('B', {100 * kUnit, 0, 0});
+    states.push_back(table.Game().Snapshot());
+    table.NewShoe(6);
+    states.push_back(table.Game().Snapshot());
+    table.Hand('P', {}, {0, kNaturalPlayerBankerPair});
+    states.push_back(table.Game().Snapshot());
+    table.Burn(R2);
+    states.push_back(table.Game().Snapshot());
+    table.Hand('T', {0, 0, 5 * kUnit});
+    states.push_back(table.Game().Snapshot());
+    const QByteArray bytes = table.File();
+    ASSERT_EQ(EntryHeads(bytes).size(), 6u);
+    const OutOfPlaceCase& c = GetParam();
+
+    const std::optional<RecoveredGame> read = ReadJournal(Reordered(bytes, c.order));
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->damaged);
+    EXPECT_EQ(read->record, states[std::size_t(c.entriesRead - 1)]);
+    // the same entries in the form written before entries were chained are
+    // taken in whatever order they come, as they always were
+    const std::optional<RecoveredGame> unchained = ReadJournal(Reordered(Unchained(bytes), c.order));
+    ASSERT_TRUE(unchained);
+    EXPECT_NE(unchained->record, read->record);
+}
+
+const OutOfPlaceCase kOutOfPlace[] = {
+    {"HandDuplicated", {0, 1, 1, 2, 3, 4, 5}, 2},
+    {"NewShoeDuplicated", {0, 1, 2, 2, 3, 4, 5}, 3},
+    {"DealtHandDuplicatedAtTheEnd", {0, 1, 2, 3, 4, 5, 3}, 6},
+    {"NewShoeDropped", {0, 1, 3, 4, 5}, 2},
+    {"LastButOneDropped", {0, 1, 2, 3, 5}, 4},
+    {"HandAndNewShoeSwapped", {0, 2, 1, 3, 4, 5}, 1},
+    {"BurnedCardMovedToTheEnd", {0, 1, 2, 3, 5, 4}, 4},
+};
+
+INSTANTIATE_TEST_SUITE_P(Entries, JournalOutOfPlaceTest, testing::ValuesIn(kOutOfPlace),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Returning a burned card when none is burned is refused, as the window
 // refuses it.
 TEST_F(JournalDealingTest, AReturnWithNothingBurnedStopsTheReading) {
     Table table(Folder());
     table.Burn(R2);
     table.ReturnBurned();
-    const std::optional<RecoveredGame> read = ReadJournal(table.File() + JournalEntry('R', QByteArray()));
+    std::uint32_t chain = LastChecksum(table.File());
+    const std::optional<RecoveredGame> read = ReadJournal(table.File() + JournalEntry('R', QByteArray(), chain));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->record, table.Game().Record());
     EXPECT_TRUE(read->damaged);

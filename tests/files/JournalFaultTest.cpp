@@ -29,8 +29,7 @@ protected:
     void Start(RecoveryJournal& journal, GameSession& game, const char* hands) {
         for (const char* hand = hands; *hand; ++hand) {
             journal.BeforeChange(game);
-            game.RecordHand(*hand, {}, u'.');
-            journal.HandRecorded(game, *hand, {}, u'.');
+            journal.Keep(game.RecordHand(*hand, {}, u'.'), game);
         }
     }
     QTemporaryDir dir_;
@@ -45,9 +44,9 @@ TEST_F(JournalFaultTest, EveryFailedStepOfASnapshotKeepsTheJournalAsItWas) {
         GameSession game;
         Start(journal, game, "BPB");
         journal.BeforeChange(game);
-        game.ClearCarrying(2);
+        const GameChange cleared = game.ClearCarrying(2);
         FailingFileSystem count(Folder());
-        journal.Replaced(game);
+        journal.Keep(cleared, game);
         steps = count.steps;
         journal.Clean();
     }
@@ -59,10 +58,10 @@ TEST_F(JournalFaultTest, EveryFailedStepOfASnapshotKeepsTheJournalAsItWas) {
         Start(journal, game, "BPB");
         const QByteArray before = ReadBytes(journal.Path());
         journal.BeforeChange(game);
-        game.ClearCarrying(2);
+        const GameChange cleared = game.ClearCarrying(2);
         {
             FailingFileSystem fail(Folder(), n);
-            journal.Replaced(game);
+            journal.Keep(cleared, game);
         }
         // the old journal's handle failing to close loses nothing: its
         // entries were on the disk already, and the snapshot goes on
@@ -76,8 +75,7 @@ TEST_F(JournalFaultTest, EveryFailedStepOfASnapshotKeepsTheJournalAsItWas) {
         }
         EXPECT_EQ(QDir(Folder()).entryList({QStringLiteral("*.journal*")}, QDir::Files).size(), 1);
         journal.BeforeChange(game);
-        game.RecordHand('T', {}, u'.');
-        journal.HandRecorded(game, 'T', {}, u'.');
+        journal.Keep(game.RecordHand('T', {}, u'.'), game);
         EXPECT_EQ(journal.Problem(), JournalProblem::None);
         EXPECT_EQ(ReadJournal(ReadBytes(journal.Path()))->record, game.Snapshot());
         journal.Clean();
@@ -100,17 +98,14 @@ TEST_F(JournalFaultTest, AFailedSyncIsNoticedAtTheNextChange) {
     {
         FailingSyncs fail;
         journal.BeforeChange(game);
-        game.RecordHand('P', {}, u'.');
-        journal.HandRecorded(game, 'P', {}, u'.');  // its sync fails, on the other thread
+        journal.Keep(game.RecordHand('P', {}, u'.'), game);  // its sync fails, on the other thread
         journal.Close(game);                        // waits for it
         journal.BeforeChange(game);
-        game.RecordHand('P', {}, u'.');
-        journal.HandRecorded(game, 'P', {}, u'.');
+        journal.Keep(game.RecordHand('P', {}, u'.'), game);
         EXPECT_EQ(journal.Problem(), JournalProblem::CannotKeepUp);
     }
     journal.BeforeChange(game);
-    game.RecordHand('T', {}, u'.');
-    journal.HandRecorded(game, 'T', {}, u'.');
+    journal.Keep(game.RecordHand('T', {}, u'.'), game);
     EXPECT_EQ(journal.Problem(), JournalProblem::None);
     EXPECT_EQ(ReadJournal(ReadBytes(journal.Path()))->record.MainRoad, "BPPT");
 }

@@ -29,8 +29,7 @@ protected:
         RecoveryJournal journal(Folder());
         for (const char hand : {'B', 'P'}) {
             journal.BeforeChange(game);
-            game.RecordHand(hand, {}, u'.');
-            journal.HandRecorded(game, hand, {}, u'.');
+            journal.Keep(game.RecordHand(hand, {}, u'.'), game);
         }
         journal.Close(game);
         return journal.Path();

@@ -14,6 +14,7 @@
 #include "Big5.h"
 #include "ErrorText.h"
 #include "FileTestSupport.h"
+#include "IniLines.h"
 #include "ProfileFile.h"
 
 namespace drevanto {
@@ -25,6 +26,19 @@ using testing_support::RunningAsRoot;
 using testing_support::WriteBytes;
 
 QString B5(const std::string& bytes) { return Big5ToString(Bytes(bytes)); }
+
+// The names of the sections as the file would be written, in file order: a
+// section that appears again is one section, under its first header.
+QStringList SectionsWritten(const ProfileFile& file) {
+    const QByteArray bytes = file.ToBytes();
+    const qsizetype start = ByteOrderMarkLength(bytes);
+    QStringList names;
+    SplitIniLines(QByteArrayView(bytes).sliced(start), true, [&](QByteArrayView line) {
+        QString name;
+        if (ReadIniLine(line, !names.isEmpty(), &name) == IniLineKind::Header) names.append(name);
+    });
+    return names;
+}
 
 class ProfileFileFixture : public testing::Test {
 protected:
@@ -106,7 +120,7 @@ TEST_F(ProfileFileFixture, ListsKeysInFileOrderRepeatsIncluded) {
     EXPECT_EQ(file.ListKeys(QStringLiteral("s")), (QStringList{QStringLiteral("b"), QStringLiteral("a"),
                                                                QStringLiteral("B"), QStringLiteral("c")}));
     EXPECT_EQ(file.ListKeys(QStringLiteral("missing")), QStringList());
-    EXPECT_EQ(file.ListSections(), (QStringList{QStringLiteral("S"), QStringLiteral("T")}));
+    EXPECT_EQ(SectionsWritten(file), (QStringList{QStringLiteral("S"), QStringLiteral("T")}));
 }
 
 TEST_F(ProfileFileFixture, MissingFileIsEmptyAndNotCreated) {
@@ -118,7 +132,8 @@ TEST_F(ProfileFileFixture, MissingFileIsEmptyAndNotCreated) {
                   QStringLiteral("d"));
         EXPECT_TRUE(file.ListKeys(QStringLiteral("S")).isEmpty());
         file.RemoveSection(QStringLiteral("S"));  // succeeds and changes nothing
-        EXPECT_FALSE(file.HasChanges());
+        file.Flush();                             // so there is nothing to write
+        EXPECT_FALSE(QFile::exists(path));
     }
     EXPECT_FALSE(QFile::exists(path));
 }
@@ -127,8 +142,7 @@ TEST_F(ProfileFileFixture, FolderIsUnreadableAndNeverReplaced) {
     const QString path = PathOf(QStringLiteral("folder.ini"));
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.ini")));
     ProfileFile file(path, QStringLiteral("shown name"));
-    EXPECT_TRUE(file.IsUnreadable());
-    EXPECT_FALSE(file.ReadErrorText().isEmpty());
+    EXPECT_TRUE(file.IsUnreadable());  // why, WholeFileTest shows
     file.WriteValue(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v"));
     try {
         file.Flush();
@@ -431,7 +445,7 @@ void ExpectHolds(const ProfileFile& file, const GeneratedFile& expected) {
         QStringList keyList(keys.begin(), keys.end());
         EXPECT_EQ(file.ListKeys(section), keyList) << "section " << section.toStdString();
     }
-    EXPECT_EQ(file.ListSections(), sections);
+    EXPECT_EQ(SectionsWritten(file), sections);
     for (const auto& [place, value] : expected.values) {
         EXPECT_EQ(file.ReadValue(place.first, place.second, QStringLiteral("<none>")), value);
     }

@@ -11,6 +11,7 @@
 #include "FileTestSupport.h"
 #include "GameSession.h"
 #include "ProfileFile.h"
+#include "RecordBytes.h"
 #include "RecordFile.h"
 
 namespace drevanto {

@@ -40,20 +40,16 @@ Written WriteJournal(const QString& folder) {
         written.ends.push_back(QFileInfo(journal.Path()).size());
     };
     record([&] {
-        game.RecordHand('B', {1000 * kUnit, 0, 0}, u'.');
-        journal.HandRecorded(game, 'B', {1000 * kUnit, 0, 0}, u'.');
+        journal.Keep(game.RecordHand('B', {1000 * kUnit, 0, 0}, u'.'), game);
     });
     record([&] {
-        game.RecordHand('P', {0, 300 * kUnit, 7 * kUnit}, u',');
-        journal.HandRecorded(game, 'P', {0, 300 * kUnit, 7 * kUnit}, u',');
+        journal.Keep(game.RecordHand('P', {0, 300 * kUnit, 7 * kUnit}, u','), game);
     });
     record([&] {
-        game.StepBack();
-        journal.SteppedBack(game);
+        journal.Keep(game.StepBack(), game);
     });
     record([&] {
-        game.RecordHand('T', {1 * kUnit, 0, 5 * kUnit}, u'.');
-        journal.HandRecorded(game, 'T', {1 * kUnit, 0, 5 * kUnit}, u'.');
+        journal.Keep(game.RecordHand('T', {1 * kUnit, 0, 5 * kUnit}, u'.'), game);
     });
     written.backCount = game.BackCount();
     written.bytes = ReadBytes(journal.Path());
@@ -125,12 +121,10 @@ TEST_F(RecoveryJournalTest, AHandWithASeparatorNoRecordHoldsIsDamage) {
     RecoveryJournal journal(Folder());
     GameSession game;
     journal.BeforeChange(game);
-    game.RecordHand('B', {1000 * kUnit, 0, 0}, u'.');
-    journal.HandRecorded(game, 'B', {1000 * kUnit, 0, 0}, u'.');
+    journal.Keep(game.RecordHand('B', {1000 * kUnit, 0, 0}, u'.'), game);
     const GameRecord before = game.Snapshot();
     journal.BeforeChange(game);
-    game.RecordHand('P', {0, 1234 * kUnit + 5000, 0}, u'\u066B');
-    journal.HandRecorded(game, 'P', {0, 1234 * kUnit + 5000, 0}, u'\u066B');
+    journal.Keep(game.RecordHand('P', {0, 1234 * kUnit + 5000, 0}, u'\u066B'), game);
     const std::optional<RecoveredGame> read = ReadJournal(ReadBytes(journal.Path()));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->record, before);
@@ -148,24 +142,20 @@ TEST_F(RecoveryJournalTest, AJournalIsLeftOnlyForAGameInNoFile) {
     {
         RecoveryJournal journal(Folder());
         journal.BeforeChange(game);
-        game.RecordHand('B', {}, u'.');
-        journal.HandRecorded(game, 'B', {}, u'.');
+        journal.Keep(game.RecordHand('B', {}, u'.'), game);
         journal.BeforeChange(game);
-        game.StepBack();
-        journal.SteppedBack(game);  // back where it started
+        journal.Keep(game.StepBack(), game);  // back where it started
         journal.Close(game);
         EXPECT_FALSE(QFile::exists(journal.Path()));
     }
     {
         RecoveryJournal journal(Folder());
         journal.BeforeChange(game);
-        game.RecordHand('B', {}, u'.');
-        journal.HandRecorded(game, 'B', {}, u'.');
+        journal.Keep(game.RecordHand('B', {}, u'.'), game);
         journal.Clean();  // saved
         EXPECT_FALSE(QFile::exists(journal.Path()));
         journal.BeforeChange(game);
-        game.ClearCarrying(0);
-        journal.Replaced(game);
+        journal.Keep(game.ClearCarrying(0), game);
         journal.Close(game);
         EXPECT_TRUE(QFile::exists(journal.Path()));
         EXPECT_EQ(ReadJournal(ReadBytes(journal.Path()))->record, game.Snapshot());
@@ -177,8 +167,7 @@ TEST_F(RecoveryJournalTest, OnlyTheJournalOfACopyThatIsGoneIsOfferedAndOnlyOnce)
     GameSession game;
     auto running = std::make_unique<RecoveryJournal>(Folder());
     running->BeforeChange(game);
-    game.RecordHand('P', {}, u'.');
-    running->HandRecorded(game, 'P', {}, u'.');
+    running->Keep(game.RecordHand('P', {}, u'.'), game);
     RecoveryJournal other(Folder());
     EXPECT_FALSE(other.TakeOrphan());  // its copy still runs
     running->Close(game);
@@ -202,8 +191,7 @@ TEST_F(RecoveryJournalTest, AFolderThatCannotBeUsedSaysWhyAndWritesNothing) {
     EXPECT_EQ(journal.Problem(), JournalProblem::FolderUnusable);
     GameSession game;
     journal.BeforeChange(game);
-    game.RecordHand('B', {}, u'.');
-    journal.HandRecorded(game, 'B', {}, u'.');
+    journal.Keep(game.RecordHand('B', {}, u'.'), game);
     EXPECT_FALSE(journal.TakeOrphan());
     EXPECT_EQ(ReadBytes(Folder()), QByteArray("a file where the folder belongs"));
 }

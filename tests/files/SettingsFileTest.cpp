@@ -124,6 +124,92 @@ TEST_F(SettingsFileTest, DecksGoIntoTheirOwnSectionAndLeaveTheRest) {
     EXPECT_EQ(ReadSettings(path).betTie, DefaultPresets());
 }
 
+// ---- The views' places ---------------------------------------------------------------
+
+struct ViewPlacesCase {
+    const char* name;
+    const char* file;
+    ViewPlaces places;
+};
+
+void PrintTo(const ViewPlacesCase& c, std::ostream* os) { *os << c.name; }
+
+class ViewPlacesReadTest : public testing::TestWithParam<ViewPlacesCase> {};
+
+TEST_P(ViewPlacesReadTest, ReadsWhatIsWholeAndNothingElse) {
+    EXPECT_EQ(ReadViewPlaces(ProfileFile::FromBytes(GetParam().file)), GetParam().places);
+}
+
+const ViewPlace kClosedNowhere{};
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ViewPlacesReadTest,
+    testing::Values(
+        ViewPlacesCase{"NoSection", "[Shoe]\r\nDecks=6\r\n", {}},
+        ViewPlacesCase{
+            "AllThree",
+            "[Views]\r\nBeadPlate=454,304,568,202\r\nBeadPlateOpen=1\r\n"
+            "ProfitCurve=-1280, 0 ,700,300\r\nProfitCurveOpen=0\r\nShoe=10,20,399,414\r\nShoeOpen=1\r\n",
+            {ViewPlace{true, QRect(454, 304, 568, 202)}, ViewPlace{false, QRect(-1280, 0, 700, 300)},
+             ViewPlace{true, QRect(10, 20, 399, 414)}}},
+        ViewPlacesCase{"OpenWithoutPlace",
+                       "[Views]\r\nShoeOpen=1\r\n",
+                       {kClosedNowhere, kClosedNowhere, ViewPlace{true, std::nullopt}}},
+        ViewPlacesCase{
+            "OpenOnlyFromOne", "[Views]\r\nBeadPlateOpen=yes\r\nProfitCurveOpen=2\r\nShoeOpen=\r\n", {}},
+        ViewPlacesCase{"ThreeNumbers", "[Views]\r\nBeadPlate=1,2,3\r\n", {}},
+        ViewPlacesCase{"FiveNumbers", "[Views]\r\nBeadPlate=1,2,3,4,5\r\n", {}},
+        ViewPlacesCase{"NotANumber", "[Views]\r\nBeadPlate=1,2,x,4\r\n", {}},
+        ViewPlacesCase{"NoWidth", "[Views]\r\nBeadPlate=1,2,0,4\r\n", {}},
+        ViewPlacesCase{"NegativeHeight", "[Views]\r\nBeadPlate=1,2,3,-4\r\n", {}},
+        ViewPlacesCase{"TooWide", "[Views]\r\nBeadPlate=1,2,100001,4\r\n", {}},
+        ViewPlacesCase{"TooFar", "[Views]\r\nBeadPlate=1000001,2,3,4\r\n", {}},
+        ViewPlacesCase{
+            "Largest",
+            "[Views]\r\nBeadPlate=-1000000,1000000,100000,100000\r\n",
+            {ViewPlace{false, QRect(-1000000, 1000000, 100000, 100000)}, kClosedNowhere, kClosedNowhere}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFileTest, ViewPlacesGoIntoTheirOwnSectionAndLeaveTheRest) {
+    const QString path = PathOf(QStringLiteral("Drevanto.ini"));
+    WriteDefaults(path);
+    WriteShoeDecks(path, kShownName, 6);
+    const ViewPlaces places = {ViewPlace{true, QRect(454, 304, 568, 202)}, ViewPlace{},
+                               ViewPlace{false, QRect(-10, 20, 399, 414)}};
+    WriteViewPlaces(path, kShownName, places);
+    EXPECT_EQ(ReadBytes(path),
+              QByteArray(kDefaultSettingsFile) +
+                  "[Shoe]\r\nDecks=6\r\n[Views]\r\nBeadPlate=454,304,568,202\r\nBeadPlateOpen=1\r\n"
+                  "ProfitCurveOpen=0\r\nShoe=-10,20,399,414\r\nShoeOpen=0\r\n");
+    EXPECT_EQ(ReadViewPlaces(path), places);
+    // the curve opened somewhere: its place joins the section; the rest keep theirs
+    const ViewPlaces later = {places[0], ViewPlace{true, QRect(0, 0, 700, 300)}, places[2]};
+    WriteViewPlaces(path, kShownName, later);
+    EXPECT_EQ(ReadViewPlaces(path), later);
+    EXPECT_EQ(ReadShoeDecks(path), 6);
+    EXPECT_EQ(ReadSettings(path).betTie, DefaultPresets());
+}
+
+TEST_F(SettingsFileTest, ViewPlacesOfAMissingOrUnreadableFile) {
+    EXPECT_EQ(ReadViewPlaces(PathOf(QStringLiteral("none.ini"))), ViewPlaces{});
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.ini")));
+    EXPECT_EQ(ReadViewPlaces(PathOf(QStringLiteral("folder.ini"))), ViewPlaces{});
+    try {
+        WriteViewPlaces(PathOf(QStringLiteral("folder.ini")), kShownName, ViewPlaces{});
+        FAIL() << "no error";
+    } catch (const TextError& e) {
+        EXPECT_EQ(e.Text(), QStringLiteral("Unable to write to .\\Drevanto.ini"));
+    }
+}
+
+TEST_F(SettingsFileTest, ViewPlacesIntoAReadOnlyFileReportedAndKeptWhole) {
+    const QString path = PathOf(QStringLiteral("Drevanto.ini"));
+    WriteBytes(path, QByteArray("[Views]\r\nShoeOpen=1\r\n"));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    EXPECT_THROW(WriteViewPlaces(path, kShownName, ViewPlaces{}), TextError);
+    EXPECT_EQ(ReadBytes(path), QByteArray("[Views]\r\nShoeOpen=1\r\n"));
+}
+
 // ---- The colour rule ----------------------------------------------------------------
 
 struct ColorCase {

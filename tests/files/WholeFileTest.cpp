@@ -34,6 +34,13 @@ TEST_P(WholeFileTest, ReadsWhatIsThere) {
     EXPECT_EQ(file.errorText.isEmpty(), c.status != WholeFile::Status::Unreadable);
 }
 
+// The record files' reading asks the same rule of what is missing.
+TEST_P(WholeFileTest, IsMissingExactlyWhenReadAsMissing) {
+    const WholeFileCase& c = GetParam();
+    const QTemporaryDir dir;
+    EXPECT_EQ(IsMissingFile(c.make(QDir(dir.path()))), c.status == WholeFile::Status::Missing);
+}
+
 const WholeFileCase kCases[] = {
     {"PlainFileIsReadWhole",
      [](const QDir& dir) {

@@ -1,3 +1,9 @@
+// The fast path of the derived roads (DerivedRoads.h): the whole roads in
+// one pass without a branch per hand, a walk of the columns kept with masks.
+// The plain rule it speeds up is DerivedRoadEntry over the newest columns,
+// as AskNext (AskRoad.cpp) walks them for one hand more; the tests hold this
+// walk to a board laid out bead by bead (DerivedRoadsTest) and to AskNext at
+// every hand of every short record (AskRoadTest).
 #include "DerivedRoads.h"
 
 #include <algorithm>
@@ -14,7 +20,7 @@ std::size_t CopyResults(std::string_view mainRoad, char* out) {
     std::size_t count = 0;
     for (char c : mainRoad) {
         out[count] = c;
-        count += static_cast<std::size_t>(c != 'T');
+        count += static_cast<std::size_t>(c != kTieCode);
     }
     return count;
 }
