@@ -23,6 +23,7 @@
 #include "Exports.h"
 #include "Fonts.h"
 #include "GameViews.h"
+#include "HandCorrections.h"
 #include "LedgerView.h"
 #include "PictureMenu.h"
 #include "RecoveryJournal.h"
@@ -526,6 +527,8 @@ void TMainForm::ConnectViews() {
     onAsked(&GameViews::OutcomeKeyed, &TMainForm::PressCardsOutcome);
     onAsked(&GameViews::NewShoeAsked, &TMainForm::NewShoe);
     onAsked(&GameViews::DecksChosen, &TMainForm::ChooseDecks);
+    corrections_ = new HandCorrections(*this, *StringGridGame, *Views, *prompter_,
+                                       [this](const std::function<void()>& step) { GuardedCall(step); });
 }
 
 // Alt+Backspace is the window's step back even while a stake is being typed:
