@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QTableView>
 
-#include "BeadPlateWindow.h"
 #include "DrevantoMainForm.h"
 #include "GameViews.h"
 #include "HandCorrection.h"
@@ -15,7 +14,7 @@ namespace drevanto {
 
 HandCorrections::HandCorrections(TMainForm& window, QTableView& ledger, GameViews& views, Prompter& prompter,
                                  Guard guarded)
-    : QObject(&window), window_(window), views_(views), prompter_(prompter), guarded_(std::move(guarded)) {
+    : QObject(&window), window_(window), prompter_(prompter), guarded_(std::move(guarded)) {
     setObjectName(QStringLiteral("HandCorrections"));
     ActionUndoCorrection = new QAction(tr("復原修改"), &window);
     ActionUndoCorrection->setObjectName(QStringLiteral("ActionUndoCorrection"));
@@ -32,9 +31,10 @@ HandCorrections::HandCorrections(TMainForm& window, QTableView& ledger, GameView
         ShowMenu(row.isValid() ? std::optional<int>(row.row()) : std::nullopt,
                  ledger.viewport()->mapToGlobal(at), ledger.actions());
     });
-    connect(&views, &GameViews::BeadMenuAsked, this, [this](int hand, const QPoint& global) {
-        ShowMenu(hand, global, views_.BeadPlate()->actions());
-    });
+    // the plate's own commands (one of them "匯出牌靴(&E)…") stay on the rest
+    // of its window
+    connect(&views, &GameViews::BeadMenuAsked, this,
+            [this](int hand, const QPoint& global) { ShowMenu(hand, global, {}); });
     connect(&window, &TMainForm::GameShown, this, &HandCorrections::ShowState);
     ShowState();
 }

@@ -23,8 +23,8 @@ class TMainForm;
 // with the hand as it stands, or empty, and checked against the cards its
 // shoe holds for it), "刪除這一局(&D)" asks first; "復原修改" (Ctrl+Z from the
 // window too) undoes the last correction while it is the last change. Below
-// them stand the menu's own commands (the ledger's export, the plate's
-// pictures). The corrections are not offered while a trial hand stands, as
+// them on the ledger's menu stand its own commands (the export, the curve);
+// the bead plate's stay on the rest of its window. The corrections are not offered while a trial hand stands, as
 // the 系統 group is not; the undo only while there is one to make.
 //
 // The right click changes neither the ledger's current row (the one a clear
@@ -55,7 +55,6 @@ private:
     void ShowState();
 
     TMainForm& window_;
-    GameViews& views_;
     Prompter& prompter_;
     Guard guarded_;
     HandDialog* dialog_ = nullptr;  // made when first asked for

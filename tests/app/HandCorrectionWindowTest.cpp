@@ -176,7 +176,8 @@ TEST_F(HandCorrectionWindowTest, AHandInsertedBeforeARowAndCancelChangingNothing
     ExpectShows(Played({{'B', {100 * kUnit, 0, 0}}, {'T', {0, 0, 10 * kUnit}}, {'P', {0, 100 * kUnit, 0}}}));
 }
 
-// A delete asks first; Ctrl+Z puts the record back as it was, once.
+// A delete asks first; Ctrl+Z puts the record back as it was, once, from
+// the stake boxes too.
 TEST_F(HandCorrectionWindowTest, ADeleteAsksFirstAndCtrlZUndoesIt) {
     Hand('B', "100");
     Hand('P', "", "100");
@@ -192,8 +193,13 @@ TEST_F(HandCorrectionWindowTest, ADeleteAsksFirstAndCtrlZUndoesIt) {
     RightClickRow(0);
     ExpectShows(Played({{'P', {0, 100 * kUnit, 0}}, {'B', {200 * kUnit, 0, 0}}}));
 
-    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    // the window's, even while a stake is being typed
+    QLineEdit* stake = form->findChild<QComboBox*>(QStringLiteral("ComboBoxBetBanker"))->lineEdit();
+    stake->setFocus();
+    QTest::keyClicks(stake, QStringLiteral("50"));
+    QTest::keyClick(stake, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(form->Snapshot(), before);
+    EXPECT_EQ(stake->text(), QStringLiteral("50"));
     EXPECT_EQ(form->Ledger().Cell(3, ColTotProfit), before.Rows.Text(2, ColTotProfit));
     EXPECT_FALSE(form->findChild<QAction*>(QStringLiteral("ActionUndoCorrection"))->isEnabled());
     QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -237,8 +243,7 @@ TEST_F(HandCorrectionWindowTest, NothingIsCorrectedDuringATrialHand) {
     EXPECT_EQ(form->Session().MainRoad(), "BP");
 }
 
-// A right click on a bead offers the same commands for its hand; elsewhere
-// on the plate only the window's own.
+// A right click on a bead offers the same commands for its hand.
 TEST_F(HandCorrectionWindowTest, ARightClickOnABeadOffersItsHandsCommands) {
     Hands("BPTBB");
     QTest::keyClick(form.get(), Qt::Key_1, Qt::ControlModifier);
@@ -250,7 +255,8 @@ TEST_F(HandCorrectionWindowTest, ARightClickOnABeadOffersItsHandsCommands) {
     RightClick(plate, plate->BeadRect(2).center() - plate->InView().topLeft());
     EXPECT_EQ(prompter.questions.last(), QStringLiteral("刪除第 3 局？其後各局將重新結算。"));
     EXPECT_EQ(form->Session().MainRoad(), "BPBB");
-    EXPECT_TRUE(offered.contains(QStringLiteral("另存圖片…")));
+    // the plate's own commands (their keys would meet these) are not among them
+    EXPECT_EQ(offered, (QStringList{"修改這一局(&E)…", "在這一局之前插入(&I)…", "刪除這一局(&D)", "復原修改 (off)"}));
     EXPECT_EQ(plate->HandAt(plate->BeadRect(3).center() - plate->InView().topLeft()), 3);
     EXPECT_EQ(plate->HandAt(plate->BeadRect(4).center() - plate->InView().topLeft()), std::nullopt);
 }

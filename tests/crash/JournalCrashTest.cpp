@@ -50,6 +50,12 @@ std::vector<QByteArray> StatesOf(const GameRecord& start, unsigned seed, int cou
             case Step::NewShoe:
                 game.NewShoe(step.decks);
                 break;
+            case Step::Correct:
+                game.Correct(journal_script::CorrectionIn(game, step), u'.');
+                break;
+            case Step::Undo:
+                game.UndoCorrection();
+                break;
         }
         states.push_back(RecordFileBytes(game.Snapshot(), QByteArray(), u'.'));
     }
