@@ -86,7 +86,7 @@ inline std::vector<Step> Steps(unsigned seed, int count) {
             step.kind = Step::NewShoe;
             step.decks = random() % 2 ? 8 : 6;
             game.NewShoe(step.decks);
-        } else if (roll == 7 && game.CanUndoCorrection() && random() % 3 == 0) {
+        } else if ((roll == 7 || roll == 8) && game.CanUndoCorrection()) {
             step.kind = Step::Undo;
             game.UndoCorrection();
         } else if (roll == 7 && game.HandCount() > 0) {
