@@ -37,6 +37,7 @@ class AskRoadStrip;
 class FileDialogs;
 class PendingRecord;
 class GameViews;
+class HandCorrections;
 class PrintDialog;
 class Printer;
 class RecoveryStrip;
@@ -197,6 +198,10 @@ public:
     void NewShoe(int decks);
     void ChooseDecks(int decks);
 
+    // --- corrections of past hands (HandCorrections offers them) ---
+    void CorrectHand(const HandCorrection& correction);
+    void UndoCorrection();
+
     // --- other methods ---
     // Records a hand; returns whether it was recorded (not refused or declined).
     bool Bet(char result, bool trial);
@@ -323,6 +328,8 @@ private:
     bool dragonTail_ = false;  // the roads on a board of six rows, turning along the bottom
     QAction* ActionDragonTail = nullptr;
     LedgerModel* ledger_;
+    HandCorrections* corrections_ = nullptr;
+    void ShowCorrected();
     bool frameCentred_ = false;
     bool scrollGridOnShow_ = false;
 };

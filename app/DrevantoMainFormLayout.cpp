@@ -23,6 +23,7 @@
 #include "Exports.h"
 #include "Fonts.h"
 #include "GameViews.h"
+#include "HandCorrections.h"
 #include "LedgerView.h"
 #include "PictureMenu.h"
 #include "RecoveryJournal.h"
@@ -526,14 +527,18 @@ void TMainForm::ConnectViews() {
     onAsked(&GameViews::OutcomeKeyed, &TMainForm::PressCardsOutcome);
     onAsked(&GameViews::NewShoeAsked, &TMainForm::NewShoe);
     onAsked(&GameViews::DecksChosen, &TMainForm::ChooseDecks);
+    corrections_ = new HandCorrections(*this, *StringGridGame, *Views, *prompter_,
+                                       [this](const std::function<void()>& step) { GuardedCall(step); });
 }
 
-// Alt+Backspace is the window's step back even while a stake is being typed:
-// the stake boxes' editors must not claim it for themselves (as an undo).
+// Alt+Backspace is the window's step back, and Ctrl+Z its undo of a
+// correction, even while a stake is being typed: the stake boxes' editors
+// must not claim them for themselves (as an undo of their text).
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Backspace && key->modifiers() == Qt::AltModifier) return true;
+        if (key->key() == Qt::Key_Z && key->modifiers() == Qt::ControlModifier) return true;
     }
     return QWidget::eventFilter(watched, event);
 }

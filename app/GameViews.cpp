@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMenu>
 #include <QScreen>
 #include <QTableView>
 #include <exception>
@@ -136,6 +137,15 @@ BeadPlateWindow* GameViews::BeadPlate() {
         AddPictureMenu(beadPlate_, *fileDialogs_, guarded_, [this] { return beadPlate_->Picture(); });
         beadPlate_->installEventFilter(this);
         AddShoeExport(beadPlate_);
+        BeadPlateView* plate = beadPlate_->Plate;
+        plate->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(plate, &QWidget::customContextMenuRequested, this, [this, plate](const QPoint& at) {
+            const QPoint global = plate->viewport()->mapToGlobal(at);
+            if (const std::optional<int> hand = plate->HandAt(at))
+                emit BeadMenuAsked(*hand, global);
+            else
+                QMenu::exec(beadPlate_->actions(), global, nullptr, beadPlate_);
+        });
     }
     return beadPlate_;
 }

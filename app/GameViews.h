@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QTimer>
 #include <array>
@@ -110,6 +111,9 @@ signals:
     void OutcomeKeyed();
     void NewShoeAsked(int decks);
     void DecksChosen(int decks);
+    // A right click on a bead of the bead plate, at a point of the screen:
+    // the hand's menu is asked for (elsewhere on the plate its window's).
+    void BeadMenuAsked(int hand, const QPoint& global);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QScrollArea>
 #include <QSlider>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <map>
 #include <memory>
 #include <random>
@@ -19,6 +21,8 @@
 #include "Fonts.h"
 #include "GameSession.h"
 #include "GameViews.h"
+#include "HandCorrection.h"
+#include "RecordFile.h"
 #include "ProfitCurveWindow.h"
 #include "RoadImage.h"
 
@@ -299,5 +303,68 @@ void BM_ViewsFollowAHand(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ViewsFollowAHand)->ArgName("hands")->Arg(100000)->Arg(5000000)->Unit(benchmark::kMillisecond);
+
+// A record of n hands with stakes on every hand, saved once in a folder of
+// its own: what the window opens and corrects.
+QString SavedRecord(int hands) {
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("record-%1.txt").arg(hands));
+    if (!QFileInfo::exists(path)) {
+        drevanto::GameSession game;
+        const std::string road = RandomRecord(std::size_t(hands), 5);
+        for (const char hand : road)
+            game.RecordHand(hand, {1000 * drevanto::kMoneyScale, 200 * drevanto::kMoneyScale, 0}, QChar(u'.'));
+        drevanto::SaveRecordFile(path, game.Snapshot(), QChar(u'.'));
+    }
+    return path;
+}
+
+// A record file of n hands opened in the window until it shows it (the
+// ledger, the boxes, the four roads painted): the measure of a correction
+// below, in the same run (a Release build):
+//   drevanto_bench --benchmark_filter='InWindow'
+void BM_OpenRecordInWindow(benchmark::State& state) {
+    auto window = WindowWith({});
+    TMainForm* form = window->form.get();
+    form->show();
+    QApplication::processEvents();
+    const QString path = SavedRecord(int(state.range(0)));
+    for (auto _ : state) {
+        form->OpenNamedRecord(path);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OpenRecordInWindow)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The first hand of that record corrected in the window until it shows the
+// result: every hand settled again, the journal keeping the correction, the
+// ledger, the boxes and the four roads made anew and painted. Right after
+// the record is opened (the second argument 0: the journal first takes the
+// game as it was, as at any first change), or once more (1). The first hand
+// turns from Banker to Player and back. At most twice the opening.
+void BM_CorrectFirstHandInWindow(benchmark::State& state) {
+    auto window = WindowWith({});
+    TMainForm* form = window->form.get();
+    form->show();
+    QApplication::processEvents();
+    const QString path = SavedRecord(int(state.range(0)));
+    const bool first = state.range(1) == 0;
+    form->OpenNamedRecord(path);
+    QApplication::processEvents();
+    drevanto::CorrectedHand hand = drevanto::HandAt(form->Session().Record(), 0);
+    for (auto _ : state) {
+        if (first) {
+            state.PauseTiming();
+            form->OpenNamedRecord(path);
+            QApplication::processEvents();
+            state.ResumeTiming();
+        }
+        hand.result = hand.result == 'B' ? 'P' : 'B';
+        form->CorrectHand({drevanto::HandCorrection::Kind::Change, 0, hand});
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_CorrectFirstHandInWindow)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+
 
 }  // namespace

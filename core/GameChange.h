@@ -21,6 +21,32 @@ struct HandAsDealt {
     std::vector<Rank> cards;
 };
 
+// A hand as a correction gives it: its outcome, its stakes, and its marks or
+// cards as the table dealt it.
+struct CorrectedHand {
+    char result = kBankerCode;
+    Stakes stakes;
+    HandAsDealt dealt;
+
+    bool operator==(const CorrectedHand& other) const {
+        return result == other.result && stakes.banker == other.stakes.banker &&
+               stakes.player == other.stakes.player && stakes.tie == other.stakes.tie &&
+               dealt.marks == other.dealt.marks && dealt.cards == other.dealt.cards;
+    }
+};
+
+// One correction of the record: a hand changed, a hand inserted before a
+// hand (or after the last), or a hand deleted. Hands are numbered as the
+// record's rows, 0 for its first; a delete ignores `with`.
+struct HandCorrection {
+    enum class Kind { Change, Insert, Delete };
+    Kind kind = Kind::Change;
+    int hand = 0;
+    CorrectedHand with;
+
+    bool operator==(const HandCorrection&) const = default;
+};
+
 // A whole record made ready to take the game's place (GameSession::Prepare).
 struct PreparedGame {
     GameRecord record;
@@ -82,6 +108,15 @@ struct RecordReplaced {
     std::shared_ptr<PreparedGame> game;
 };
 
+// A hand changed, inserted or deleted anywhere in the record, every later
+// hand settled again, its ledger texts written with the separator; and the
+// last one undone (the record put back as it was before it).
+struct Corrected {
+    HandCorrection correction;
+    QChar separator = u'.';
+};
+struct CorrectionUndone {};
+
 }  // namespace change
 
 class GameChange {
@@ -89,7 +124,8 @@ public:
     using What =
         std::variant<change::Unchanged, change::HandRecorded, change::SteppedBack, change::TrialTried,
                      change::TrialEnded, change::ShoeStarted, change::CardBurned, change::BurnedReturned,
-                     change::DecksChanged, change::Cleared, change::Resettled, change::RecordReplaced>;
+                     change::DecksChanged, change::Cleared, change::Resettled, change::RecordReplaced,
+                     change::Corrected, change::CorrectionUndone>;
 
     GameChange() = default;
     template <typename Change>

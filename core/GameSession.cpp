@@ -71,8 +71,18 @@ RunningTotals GameSession::TotalsBeforeNextHand() const {
     return record_.Rows.Totals(HandCount() - 1);
 }
 
+GameChange GameSession::Past(GameChange change) {
+    if (change) uncorrected_.reset();
+    return change;
+}
+
 GameChange GameSession::RecordHand(char result, const Stakes& stakes, QChar decimalSeparator,
                                    const HandAsDealt& dealt) {
+    return Past(Recorded(result, stakes, decimalSeparator, dealt));
+}
+
+GameChange GameSession::Recorded(char result, const Stakes& stakes, QChar decimalSeparator,
+                                 const HandAsDealt& dealt) {
     // Everything that can fail comes first: the hand itself, the totals of
     // the row before, the sums, and room for the new hand in every sequence.
     if (!IsOutcomeCode(result)) throw std::invalid_argument("Unknown outcome");
@@ -166,7 +176,7 @@ GameChange GameSession::StepBack() {
     if (!CanStepBack()) return change::Unchanged{};
     ++backCount_;
     DropLastHand();
-    return change::SteppedBack{};
+    return Past(change::SteppedBack{});
 }
 
 std::optional<CarriedTotals> GameSession::CarriedByClear(int row) const {
@@ -195,7 +205,7 @@ GameChange GameSession::ClearCarrying(int row) {
     record_.Cards.clear();
     CalculateDerivedRoads(record_.MainRoad, derived_);
     counts_ = OutcomeCounts{};
-    return change::Cleared{row};
+    return Past(change::Cleared{row});
 }
 
 GameChange GameSession::SettleAgain(QChar decimalSeparator) {
@@ -227,12 +237,12 @@ GameChange GameSession::SettleAgain(QChar decimalSeparator) {
     }
     std::swap(record_.Rows, rows);
     std::swap(record_.WinLose, winLose);
-    return change::Resettled{decimalSeparator};
+    return Past(change::Resettled{decimalSeparator});
 }
 
 GameChange GameSession::TryHand(char result, const Stakes& stakes, QChar decimalSeparator,
                                 const HandAsDealt& dealt) {
-    GameChange hand = RecordHand(result, stakes, decimalSeparator, dealt);
+    GameChange hand = Recorded(result, stakes, decimalSeparator, dealt);
     trial_ = true;
     return change::TrialTried{*hand.If<change::HandRecorded>()};
 }
@@ -261,14 +271,14 @@ GameChange GameSession::NewShoe(int decks) {
     record_.CurrentShoe = fresh;
     record_.Burned.clear();
     record_.BurnedBefore.clear();
-    return change::ShoeStarted{decks};
+    return Past(change::ShoeStarted{decks});
 }
 
 GameChange GameSession::ChangeDecks(int decks) {
     const Shoe& shoe = record_.CurrentShoe;
     if (shoe != Shoe(shoe.Decks())) return change::Unchanged{};
     record_.CurrentShoe = Shoe(decks);
-    return change::DecksChanged{decks};
+    return Past(change::DecksChanged{decks});
 }
 
 GameChange GameSession::Burn(Rank card) {
@@ -278,7 +288,7 @@ GameChange GameSession::Burn(Rank card) {
     record_.Burned.push_back(card);
     record_.BurnedBefore.push_back(HandCount());
     record_.CurrentShoe = after;
-    return change::CardBurned{card};
+    return Past(change::CardBurned{card});
 }
 
 GameChange GameSession::ReturnBurned() {
@@ -286,7 +296,7 @@ GameChange GameSession::ReturnBurned() {
     record_.CurrentShoe.Return(record_.Burned.back());
     record_.Burned.pop_back();
     record_.BurnedBefore.pop_back();
-    return change::BurnedReturned{};
+    return Past(change::BurnedReturned{});
 }
 
 void GameSession::CheckHand(char result, const HandAsDealt& dealt) const {
@@ -315,7 +325,7 @@ void GameSession::Adopt(Prepared&& prepared) noexcept {
 
 GameChange GameSession::Replace(Prepared&& prepared, change::RecordReplaced::By by) noexcept {
     Adopt(std::move(prepared));
-    return change::RecordReplaced{by, nullptr};
+    return Past(change::RecordReplaced{by, nullptr});
 }
 
 namespace {
@@ -350,6 +360,8 @@ GameChange GameSession::Apply(const GameChange& change) {
                 if (!r.game) return Unchanged{};  // already in place
                 return Replace(std::move(*r.game), r.by);
             },
+            [this](const Corrected& c) { return Correct(c.correction, c.separator); },
+            [this](const CorrectionUndone&) { return UndoCorrection(); },
         },
         change.Of());
 }
@@ -359,23 +371,18 @@ HandMarks GameSession::CheckedMarks(char result, const std::vector<Rank>& cards)
     return TakenFrom(Shoe(Shoe::kMostDecks), result, cards).marks;
 }
 
-void GameSession::Correct(const HandCorrection& correction, QChar decimalSeparator) {
+GameChange GameSession::Correct(const HandCorrection& correction, QChar decimalSeparator) {
     if (trial_) throw TextError(QCoreApplication::translate("drevanto::GameSession", "試算時不能修改牌局"));
     Prepared prepared = Prepare(CorrectedRecord(record_, correction, decimalSeparator));
-    const std::uint64_t fingerprint = RecordDigest(prepared.record);
     // a correction is a change between step-backs: the next one asks nothing
     prepared.backCount = 0;
     Adopt(std::move(prepared));
     uncorrected_ = std::move(prepared.record);
-    corrected_ = fingerprint;
+    return change::Corrected{correction, decimalSeparator};
 }
 
-bool GameSession::CanUndoCorrection() const {
-    return uncorrected_ && !trial_ && RecordDigest(record_) == corrected_;
-}
-
-void GameSession::UndoCorrection() {
-    if (!CanUndoCorrection()) return;
+GameChange GameSession::UndoCorrection() {
+    if (!CanUndoCorrection()) return change::Unchanged{};
     // out of its slot first: a failure below can lose the undo, never put
     // a record emptied by the move in the game's place later
     GameRecord before = std::move(*uncorrected_);
@@ -383,6 +390,7 @@ void GameSession::UndoCorrection() {
     Prepared prepared = Prepare(std::move(before));
     prepared.backCount = 0;
     Adopt(std::move(prepared));
+    return change::CorrectionUndone{};
 }
 
 }  // namespace drevanto

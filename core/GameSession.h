@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,8 +12,6 @@
 #include "Outcome.h"
 
 namespace drevanto {
-
-struct HandCorrection;
 
 // The totals a clear carries, and whose they are: the hand's whose row they
 // are (from 1), or 0 for the totals the record itself carried in.
@@ -148,10 +145,12 @@ public:
     // hand settled again (CorrectedRecord in HandCorrection.h says how).
     // Refused with a TextError during a trial hand; any refusal leaves the
     // game as it was. The record before it is kept: UndoCorrection puts it
-    // back, as long as nothing else has changed the game since.
-    void Correct(const HandCorrection& correction, QChar decimalSeparator);
-    bool CanUndoCorrection() const;
-    void UndoCorrection();
+    // back (CorrectionUndone), as long as the correction is the last change
+    // of the game (a trial hand tried and taken away changes nothing);
+    // Unchanged when there is nothing to undo.
+    GameChange Correct(const HandCorrection& correction, QChar decimalSeparator);
+    bool CanUndoCorrection() const { return uncorrected_.has_value() && !trial_; }
+    GameChange UndoCorrection();
 
     // The marks of cards that make a whole hand by the drawing rules with
     // the outcome given; otherwise the TextError recording gives.
@@ -165,10 +164,13 @@ private:
     OutcomeCounts counts_;
     int backCount_ = 0;
     bool trial_ = false;
-    // The record before the last correction, and the fingerprint of the
-    // record the correction left (RecordDigest).
+    // Every change but a correction's own drops what a correction would
+    // undo; each returns itself through here.
+    GameChange Past(GameChange change);
+    GameChange Recorded(char result, const Stakes& stakes, QChar decimalSeparator, const HandAsDealt& dealt);
+
+    // The record before the last correction, while that is the last change.
     std::optional<GameRecord> uncorrected_;
-    std::uint64_t corrected_ = 0;
 };
 
 }  // namespace drevanto

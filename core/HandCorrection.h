@@ -1,38 +1,14 @@
 #pragma once
 
 #include <QChar>
-#include <cstdint>
 
 #include "GameRecord.h"
 #include "GameSession.h"
 
 namespace drevanto {
 
-// A hand as a correction gives it: its outcome, its stakes, and its marks or
-// cards as the table dealt it.
-struct CorrectedHand {
-    char result = kBankerCode;
-    Stakes stakes;
-    HandAsDealt dealt;
-
-    bool operator==(const CorrectedHand& other) const {
-        return result == other.result && stakes.banker == other.stakes.banker &&
-               stakes.player == other.stakes.player && stakes.tie == other.stakes.tie &&
-               dealt.marks == other.dealt.marks && dealt.cards == other.dealt.cards;
-    }
-};
-
-// One correction of the record: a hand changed, a hand inserted before a
-// hand (or after the last), or a hand deleted. Hands are numbered as the
-// record's rows, 0 for its first; a delete ignores `with`.
-struct HandCorrection {
-    enum class Kind { Change, Insert, Delete };
-    Kind kind = Kind::Change;
-    int hand = 0;
-    CorrectedHand with;
-
-    bool operator==(const HandCorrection&) const = default;
-};
+// A correction itself (HandCorrection, CorrectedHand) is a value of the
+// game's changes (GameChange.h).
 
 // The record as the corrected sequence of hands would have left it, had it
 // been played that way:
@@ -70,11 +46,5 @@ CorrectedHand HandAt(const GameRecord& record, int hand);
 // the cards of its decks (of the most decks a shoe has, where the record did
 // not keep them) less its burned cards and those of its other hands.
 Shoe ShoeForHand(const GameRecord& record, HandCorrection::Kind kind, int hand);
-
-// A 64-bit digest of everything a record holds (every cell's text as its row
-// keeps it, the sequences, the hands as dealt and the shoe): two records that
-// differ in anything have different ones but by a chance of one in 2^64. A
-// correction is undone only while the record is still the one it left.
-std::uint64_t RecordDigest(const GameRecord& record);
 
 }  // namespace drevanto

@@ -96,10 +96,14 @@ bool KeepsDealtHand(const GameChange& change) {
     return Keeps<change::HandRecorded>(change) && !KeepsPlainHand(change);
 }
 
-// A clear, a settling again and a recovery are kept as the game after them.
+// A clear, a settling again, a correction undone and a recovery are kept as
+// the game after them. (An undo puts back the record exactly as it was, which
+// correcting it again need not give, and a journal replayed from a snapshot
+// made after the correction has nothing to undo.)
 bool KeepsReplacedGame(const GameChange& change) {
     const auto* replaced = change.If<change::RecordReplaced>();
     return Keeps<change::Cleared>(change) || Keeps<change::Resettled>(change) ||
+           Keeps<change::CorrectionUndone>(change) ||
            (replaced && replaced->by == change::RecordReplaced::By::Recovery);
 }
 
@@ -164,6 +168,30 @@ std::optional<GameChange> ReadDealtHand(Payload& in) {
         hand->dealt.cards.push_back(RankAt(rank));
     }
     return *hand;
+}
+
+// A correction: its kind and hand, then the hand it gives as a dealt hand
+// is written (a delete's is an empty one).
+void WriteCorrection(const GameChange& change, QByteArray& out) {
+    const change::Corrected& corrected = *change.If<change::Corrected>();
+    const HandCorrection& correction = corrected.correction;
+    out.append(char(correction.kind));
+    PutU32(out, std::uint32_t(correction.hand));
+    const CorrectedHand& with = correction.with;
+    WriteDealtHand(change::HandRecorded{with.result, with.stakes, corrected.separator, with.dealt}, out);
+}
+std::optional<GameChange> ReadCorrection(Payload& in) {
+    std::uint8_t kind = 0;
+    std::uint32_t hand = 0;
+    if (!in.Read(kind) || kind > std::uint8_t(HandCorrection::Kind::Delete) || !in.Read(hand) ||
+        hand > 0x7FFFFFFF)
+        return std::nullopt;
+    const std::optional<GameChange> dealt = ReadDealtHand(in);
+    if (!dealt) return std::nullopt;
+    const change::HandRecorded& with = *dealt->If<change::HandRecorded>();
+    return change::Corrected{
+        HandCorrection{HandCorrection::Kind(kind), int(hand), CorrectedHand{with.result, with.stakes, with.dealt}},
+        with.separator};
 }
 
 // A shoe entry holds one byte: decks (1 to 8), or a rank's place in the
@@ -239,6 +267,7 @@ struct EntryKind {
 // record file there is.
 constexpr std::uint32_t kHandLength = 1 + 1 + 3 * 8 + 2;
 constexpr std::uint32_t kDealtLength = kHandLength + 1 + 1;  // without its cards
+constexpr std::uint32_t kCorrectionLength = kDealtLength + 1 + 4;  // without its cards
 constexpr std::uint32_t kSnapshotHead = 1 + 4 + 2;
 constexpr std::uint32_t kMostSnapshot = kSnapshotHead + std::uint32_t(kMostFileBytes);
 static_assert(kSnapshotHead + kMostFileBytes <= 0xFFFFFFFFu);
@@ -276,6 +305,11 @@ constexpr EntryKind kKinds[] = {
     // 'K' the decks of a shoe no card has left yet changed: the decks (1 byte)
     {'K', 2, 2, Keeps<change::DecksChanged>, WriteDecks<change::DecksChanged>,
      ReadDecks<change::DecksChanged>, ApplyOnce},
+    // 'E' a hand corrected anywhere in the record: the correction's kind (1
+    // byte: 0 a change, 1 an insert, 2 a delete), its hand (4 bytes, from 0),
+    // then the hand it gives as 'D' holds a hand (a delete's is of no account)
+    {'E', kCorrectionLength, kCorrectionLength + DealtHand::kMostCards, Keeps<change::Corrected>,
+     WriteCorrection, ReadCorrection, ApplyOnce},
 };
 constexpr char kSnapshotKind = 'G';
 constexpr char kUnchainedSnapshotKind = 'S';

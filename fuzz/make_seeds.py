@@ -208,6 +208,14 @@ def journal_seeds():
         entry(b"D", dealt(b"T", 0, [4, 5, 1, 0])),
         entry(b"B"),
     ])
+    # corrections: a change, an insert with its cards, a delete, one of a
+    # hand not in the record
+    seeds["corrections"] = start + b"".join([
+        entry(b"E", b"\x00" + struct.pack("<I", 0) + dealt(b"P", 0, [], player=20000)),
+        entry(b"E", b"\x01" + struct.pack("<I", 2) + dealt(b"P", 0, [12, 12, 8, 12])),
+        entry(b"E", b"\x02" + struct.pack("<I", 1) + dealt(b"B", 0, [])),
+        entry(b"E", b"\x00" + struct.pack("<I", 99) + dealt(b"T", 1, [])),
+    ])
     # a one-deck shoe burned down to its last king, then a fifth one
     seeds["shoe_run_dry"] = start + entry(b"N", b"\x01") + b"".join(
         entry(b"C", b"\x0c") for _ in range(5)) + entry(b"R") * 2

@@ -29,6 +29,11 @@ public:
     // laid out beforehand (taking it cannot fail).
     void RoadChanged() { layout_.Follow(*road_); }
     void RoadReplaced(RoadLayout&& laidOut) noexcept { std::swap(layout_, laidOut); }
+    // Lays the road out anew after it changed anywhere (a hand corrected).
+    void RoadRewritten() {
+        layout_.Forget();
+        layout_.Follow(*road_);
+    }
 
     // Draws the road with the given cell size and gap: the picture grows so
     // that every bead lies wholly inside it, and the newest bead stays in

@@ -413,6 +413,29 @@
     </message>
 </context>
 <context>
+    <name>drevanto::HandCorrections</name>
+    <message>
+        <source>復原修改</source>
+        <translation>Undo Change</translation>
+    </message>
+    <message>
+        <source>修改這一局(&amp;E)…</source>
+        <translation>&amp;Edit This Hand…</translation>
+    </message>
+    <message>
+        <source>在這一局之前插入(&amp;I)…</source>
+        <translation>&amp;Insert a Hand Before This One…</translation>
+    </message>
+    <message>
+        <source>刪除這一局(&amp;D)</source>
+        <translation>&amp;Delete This Hand</translation>
+    </message>
+    <message>
+        <source>刪除第 %1 局？其後各局將重新結算。</source>
+        <translation>Delete hand %1? The hands after it will be settled again.</translation>
+    </message>
+</context>
+<context>
     <name>drevanto::HandDialog</name>
     <message>
         <source>開出：</source>

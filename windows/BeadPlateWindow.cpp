@@ -50,6 +50,18 @@ QRect BeadPlateView::InView() const {
     return QRect(QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()), viewport()->size());
 }
 
+std::optional<int> BeadPlateView::HandAt(const QPoint& inViewport) const {
+    const QPoint at = inViewport + InView().topLeft();
+    const int pitch = cellSize_ + kCellGap;
+    if (at.x() < 0 || at.y() < 0) return std::nullopt;
+    const int column = at.x() / pitch;
+    const int row = at.y() / pitch;
+    if (row >= kBeadPlateRows) return std::nullopt;
+    const std::size_t hand = std::size_t(column) * kBeadPlateRows + std::size_t(row);
+    if (hand >= game_.MainRoad().size() || !BeadRect(hand).contains(at)) return std::nullopt;
+    return int(hand);
+}
+
 QSize BeadPlateView::sizeHint() const {
     const int frame = 2 * frameWidth();
     return QSize(760, PlateSize().height() + horizontalScrollBar()->sizeHint().height() + frame);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <optional>
 
 #include "BeadPlate.h"
 #include "Color.h"
@@ -46,6 +47,8 @@ public:
     QRect BeadRect(std::size_t hand) const;
     // The part of the plate in view.
     QRect InView() const;
+    // The hand whose bead lies under a point of the viewport, if any.
+    std::optional<int> HandAt(const QPoint& inViewport) const;
     // Paints one area of the plate (plate coordinates).
     void PaintArea(QPainter& painter, const QRect& area);
 

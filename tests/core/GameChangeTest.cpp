@@ -44,6 +44,11 @@ TEST(GameChangeTest, EveryChangeAppliedAgainMakesTheSameGame) {
         [](G& g) { return g.RecordHand('P', {}, u'.'); },
         [](G& g) { return g.RecordHand('B', {3 * kUnit, 0, 0}, u'.'); },
         [](G& g) { return g.SettleAgain(u','); },
+        [](G& g) {
+            return g.Correct({HandCorrection::Kind::Insert, 0, {'T', {0, 0, 2 * kUnit}, {kNatural, {}}}}, u'.');
+        },
+        [](G& g) { return g.Correct({HandCorrection::Kind::Delete, 1, {}}, u','); },
+        [](G& g) { return g.UndoCorrection(); },
     };
     GameSession game;
     GameSession replayed;

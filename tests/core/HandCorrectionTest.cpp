@@ -199,26 +199,67 @@ TEST(HandCorrection, HandAtGivesTheHandAsACorrectionTakesIt) {
     EXPECT_THROW(HandAt(game.Record(), 5), TextError);
 }
 
-TEST(HandCorrection, UndoIsOfferedOnlyWhileTheRecordIsAsTheCorrectionLeftIt) {
+// A correction is undone only as the last change of the game: any other
+// change, even one that leaves the record as the correction left it again,
+// drops its undo; a trial hand tried and taken away changes nothing.
+TEST(HandCorrection, UndoIsOfferedOnlyWhileTheCorrectionIsTheLastChange) {
     GameSession game = FiveHands();
     EXPECT_FALSE(game.CanUndoCorrection());
-    game.Correct({Kind::Insert, 1, {'B', {10 * kUnit, 0, 0}, {}}}, kPoint);
-    EXPECT_TRUE(game.CanUndoCorrection());
-    game.RecordHand('B', {}, kPoint);
-    EXPECT_FALSE(game.CanUndoCorrection());
-    game.StepBack();
-    // the record is the corrected one again: its undo is offered again
+    EXPECT_FALSE(game.UndoCorrection());
+    EXPECT_TRUE(game.Correct({Kind::Insert, 1, {'B', {10 * kUnit, 0, 0}, {}}}, kPoint));
     EXPECT_TRUE(game.CanUndoCorrection());
     game.TryHand('P', {}, kPoint);
     EXPECT_FALSE(game.CanUndoCorrection());
-    game.UndoCorrection();
+    EXPECT_FALSE(game.UndoCorrection());
     EXPECT_TRUE(game.InTrial());
     game.FinishTrial();
     EXPECT_TRUE(game.CanUndoCorrection());
-    game.Burn(Rank::Ace);
+    game.RecordHand('B', {}, kPoint);
+    game.StepBack();
     EXPECT_FALSE(game.CanUndoCorrection());
-    game.UndoCorrection();
+    EXPECT_FALSE(game.UndoCorrection());
     EXPECT_EQ(game.HandCount(), 6);
+}
+
+// Every change but a correction's own drops the undo; one that changes
+// nothing does not.
+TEST(HandCorrection, EveryOtherChangeDropsTheUndo) {
+    const struct {
+        const char* name;
+        std::function<GameChange(GameSession&)> change;
+        bool drops;
+    } cases[] = {
+        {"hand", [](GameSession& g) { return g.RecordHand('P', {}, kPoint); }, true},
+        {"step back", [](GameSession& g) { return g.StepBack(); }, true},
+        {"new shoe", [](GameSession& g) { return g.NewShoe(8); }, true},
+        {"burned card", [](GameSession& g) { return g.Burn(Rank::Ace); }, true},
+        {"clear", [](GameSession& g) { return g.ClearCarrying(0); }, true},
+        {"no burned card to return", [](GameSession& g) { return g.ReturnBurned(); }, false},
+        {"another correction", [](GameSession& g) { return g.Correct({Kind::Delete, 0, {}}, kPoint); }, false},
+    };
+    for (const auto& c : cases) {
+        GameSession game = FiveHands();
+        game.Correct({Kind::Change, 0, {'P', {}, {}}}, kPoint);
+        c.change(game);
+        EXPECT_EQ(game.CanUndoCorrection(), !c.drops) << c.name;
+    }
+}
+
+// A correction and its undo are changes the game applies again as it
+// returned them.
+TEST(HandCorrection, CorrectionAndUndoAreChangesAppliedAgain) {
+    GameSession game = FiveHands();
+    GameSession replayed = FiveHands();
+    const GameChange corrected = game.Correct({Kind::Insert, 2, {'P', {0, 30 * kUnit, 0}, {}}}, kPoint);
+    ASSERT_NE(corrected.If<change::Corrected>(), nullptr);
+    EXPECT_EQ(corrected.If<change::Corrected>()->correction.hand, 2);
+    EXPECT_TRUE(replayed.Apply(corrected));
+    EXPECT_EQ(replayed.Record(), game.Record());
+    const GameChange undone = game.UndoCorrection();
+    ASSERT_NE(undone.If<change::CorrectionUndone>(), nullptr);
+    EXPECT_TRUE(replayed.Apply(undone));
+    EXPECT_EQ(replayed.Record(), FiveHands().Record());
+    EXPECT_FALSE(replayed.Apply(undone));
 }
 
 TEST(HandCorrection, UndoRestoresTheRecordBeforeTheLastCorrectionOnly) {

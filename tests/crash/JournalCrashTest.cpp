@@ -50,6 +50,12 @@ std::vector<QByteArray> StatesOf(const GameRecord& start, unsigned seed, int cou
             case Step::NewShoe:
                 game.NewShoe(step.decks);
                 break;
+            case Step::Correct:
+                game.Correct(journal_script::CorrectionIn(game, step), u'.');
+                break;
+            case Step::Undo:
+                game.UndoCorrection();
+                break;
         }
         states.push_back(RecordFileBytes(game.Snapshot(), QByteArray(), u'.'));
     }
@@ -157,6 +163,23 @@ constexpr int kChanges = 25;
 constexpr int kRounds = 200;
 constexpr int kShards = 4;
 constexpr int kTogether = 4;
+
+// The rounds' changes correct hands of every kind, with cards and without,
+// and undo corrections, so that kills fall right after them too.
+TEST(JournalScript, TheRoundsCorrectHandsOfEveryKindAndUndoThem) {
+    int kinds[3] = {};
+    int withCards = 0, undone = 0;
+    for (int round = 0; round < kRounds; ++round)
+        for (const Step& step : journal_script::Steps(unsigned(round) * 7919u + 1u, kChanges)) {
+            if (step.kind == Step::Undo) ++undone;
+            if (step.kind != Step::Correct) continue;
+            ++kinds[int(step.correction.kind)];
+            if (!step.correction.with.dealt.cards.empty()) ++withCards;
+        }
+    for (const int count : kinds) EXPECT_GE(count, 20);
+    EXPECT_GE(withCards, 20);
+    EXPECT_GE(undone, 10);
+}
 
 class JournalCrash : public ::testing::TestWithParam<int> {};
 

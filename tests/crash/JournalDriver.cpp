@@ -124,6 +124,14 @@ int main(int argc, char** argv) {
             case Step::NewShoe:
                 form->NewShoe(step.decks);
                 break;
+            case Step::Correct:
+                // as the hand dialog or the delete's question hands it over
+                form->CorrectHand(drevanto::journal_script::CorrectionIn(form->Session(), step));
+                break;
+            case Step::Undo:
+                QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+                if (form->Session().CanUndoCorrection()) return 7;
+                break;
         }
         std::printf("changed %d\n", ++done);
         std::fflush(stdout);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -7,21 +8,34 @@
 #include "Cards.h"
 #include "DealtHand.h"
 #include "GameSession.h"
+#include "HandCorrection.h"
 
 namespace drevanto::journal_script {
 
 // One change a user makes: a hand with the stakes typed (some dealt with
 // their cards, some with marks alone), a step back, a clear, a trial hand and
-// its end (which changes nothing a record file keeps), a card burned, or a
-// new shoe.
+// its end (which changes nothing a record file keeps), a card burned, a new
+// shoe, a hand corrected (changed, inserted or deleted), or the last
+// correction undone.
 struct Step {
-    enum Kind { Hand, Back, Clear, Trial, Burn, NewShoe } kind = Hand;
+    enum Kind { Hand, Back, Clear, Trial, Burn, NewShoe, Correct, Undo } kind = Hand;
     char result = 'B';
     std::string banker, player, tie;
     HandAsDealt dealt;      // a hand's marks or cards
     Rank card = Rank::Ace;  // a burned card
     int decks = 8;          // a new shoe's
+    // A correction, its hand counted back from the last (0 the last hand):
+    // the same hands whatever record the run opened first.
+    HandCorrection correction;
+    int fromLast = 0;
 };
+
+// The correction of a step in a game: its hand counted from the first.
+inline HandCorrection CorrectionIn(const GameSession& game, const Step& step) {
+    HandCorrection correction = step.correction;
+    correction.hand = game.HandCount() - 1 - step.fromLast;
+    return correction;
+}
 
 // A card the shoe holds, drawn at random.
 inline Rank DrawFrom(const Shoe& shoe, std::mt19937& random) {
@@ -72,6 +86,28 @@ inline std::vector<Step> Steps(unsigned seed, int count) {
             step.kind = Step::NewShoe;
             step.decks = random() % 2 ? 8 : 6;
             game.NewShoe(step.decks);
+        } else if ((roll == 7 || roll == 8) && game.CanUndoCorrection()) {
+            step.kind = Step::Undo;
+            game.UndoCorrection();
+        } else if (roll == 7 && game.HandCount() > 0) {
+            step.kind = Step::Correct;
+            step.fromLast = int(random() % unsigned(std::min(game.HandCount(), 10)));
+            const int hand = game.HandCount() - 1 - step.fromLast;
+            const auto kind = HandCorrection::Kind(random() % 3);
+            CorrectedHand& with = step.correction.with;
+            step.correction.kind = kind;
+            with.result = results[random() % 3];
+            with.stakes = {Money(random() % 4) * 250 * kMoneyScale, Money(random() % 3) * 100 * kMoneyScale, 0};
+            if (kind != HandCorrection::Kind::Delete && random() % 2 == 0) {
+                // cards the hand's shoe holds for it
+                with.dealt.cards = DealFrom(ShoeForHand(game.Record(), kind, hand), random);
+                DealtHand dealt;
+                for (const Rank card : with.dealt.cards) dealt.Deal(card);
+                with.result = dealt.Outcome();
+            } else if (kind != HandCorrection::Kind::Delete) {
+                with.dealt.marks = HandMarks(random() % (kAllMarks + 1));
+            }
+            game.Correct(CorrectionIn(game, step), u'.');
         } else {
             step.result = results[random() % 3];
             step.banker = std::to_string(random() % 4 * 250);

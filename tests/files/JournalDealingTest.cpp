@@ -90,6 +90,18 @@ public:
         });
     }
     void EndTrial() { game_.FinishTrial(); }
+    void Correct(const HandCorrection& correction) {
+        Change([&] {
+            journal_.Keep(game_.Correct(correction, u'.'), game_);
+        });
+    }
+    void UndoCorrection() {
+        Change([&] {
+            const GameChange change = game_.UndoCorrection();
+            ASSERT_TRUE(change);
+            journal_.Keep(change, game_);
+        });
+    }
 
     const GameSession& Game() const { return game_; }
     QByteArray File() const { return ReadBytes(journal_.Path()); }
@@ -186,10 +198,39 @@ const EntryCase kEntries[] = {
          t.EndTrial();
      },
      'T', 1},
+    {"HandChanged", nullptr, [](Table& t) { t.Correct({HandCorrection::Kind::Change, 0, {'P', {0, 5 * kUnit, 0}, {}}}); },
+     'E', 35},
+    {"HandInsertedWithItsCards", nullptr,
+     [](Table& t) {
+         t.Correct({HandCorrection::Kind::Insert, 0, {'P', {}, {0, kNaturalPlayerBankerPair}}});
+     },
+     'E', 39},
+    {"DealtHandDeleted",
+     [](Table& t) {
+         t.Hand('T', {}, {0, kBothStandTie});
+         t.Hand('P', {0, 5 * kUnit, 0});
+     },
+     [](Table& t) { t.Correct({HandCorrection::Kind::Delete, 1, {}}); }, 'E', 35},
 };
 
 INSTANTIATE_TEST_SUITE_P(Entries, JournalEntryTest, testing::ValuesIn(kEntries),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A correction undone is kept as the game after it: the journal begins
+// again with its snapshot, and holds nothing else.
+TEST_F(JournalDealingTest, ACorrectionUndoneIsKeptAsTheGameAfterIt) {
+    Table table(Folder());
+    table.Hand('B', {10 * kUnit, 0, 0});
+    table.Hand('P', {}, {0, kNaturalPlayerBankerPair});
+    table.Correct({HandCorrection::Kind::Delete, 0, {}});
+    table.UndoCorrection();
+    const QByteArray bytes = table.File();
+    EXPECT_EQ(bytes[kJournalMagicLength + 8], 'S');
+    EXPECT_EQ(kJournalMagicLength + 8 + qFromLittleEndian<std::uint32_t>(bytes.constData() + kJournalMagicLength),
+              bytes.size());
+    ExpectHolds(bytes, table.Game());
+    EXPECT_EQ(table.Game().HandCount(), 2);
+}
 
 // The entry of a hand dealt with its cards, byte for byte: the hand's entry,
 // then its marks (Banker pair and natural), its count of cards and their
@@ -320,6 +361,13 @@ QByteArray DealtPayload(char result, HandMarks marks, const std::vector<Rank>& c
     return DealtHandPayload(result, {}, u'.', marks, cards);
 }
 
+QByteArray CorrectionPayload(char kind, std::uint32_t hand, const QByteArray& dealt) {
+    QByteArray payload(1, kind);
+    char at[4];
+    qToLittleEndian(hand, at);
+    return payload + QByteArray(at, 4) + dealt;
+}
+
 QByteArray WithLastByte(QByteArray bytes, char last) {
     bytes.back() = last;
     return bytes;
@@ -361,6 +409,11 @@ const RefusedCase kRefused[] = {
     {"ReturnWithAPayload", 'R', ShoePayload(1)},
     {"DecksOfAShoeACardLeft", 'K', ShoePayload(4)},
     {"TrialWithAPayload", 'T', ShoePayload(1)},
+    {"CorrectionOfAHandNotInTheRecord", 'E', CorrectionPayload(0, 1, DealtPayload('P', 0, {}))},
+    {"CorrectionOfNoKind", 'E', CorrectionPayload(3, 0, DealtPayload('P', 0, {}))},
+    {"CorrectionOfAHandPastAnyRecord", 'E', CorrectionPayload(0, 0x80000000u, DealtPayload('P', 0, {}))},
+    {"CorrectionWithoutItsHand", 'E', CorrectionPayload(0, 0, HandPayload('B', {}, u'.'))},
+    {"InsertOfCardsTheShoeNoLongerHolds", 'E', CorrectionPayload(1, 0, DealtPayload('P', 0, kNaturalPlayerBankerPair))},
     {"UnknownKind", 'Z', ShoePayload(1)},
 };
 
