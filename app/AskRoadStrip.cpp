@@ -23,18 +23,19 @@ constexpr int kMarkPen = 2;           // the ring's and the slash's stroke
 constexpr int kVerticalPad = 3;       // above and below the text in the preferred height
 constexpr int kPreferredHeight = 24;  // the marks and a line of text with air around them
 
-const QString kBankerCaption = QStringLiteral("莊問路");
-const QString kPlayerCaption = QStringLiteral("閒問路");
+// in the window's language, so asked for each time they are drawn
+QString BankerCaption() { return AskRoadStrip::tr("莊問路"); }
+QString PlayerCaption() { return AskRoadStrip::tr("閒問路"); }
 
 // "莊 n 閒 n 和 n 共 n"; counts of four digits at most take no more room than
 // the strip plans for.
 QString CountsTextOf(int banker, int player, int tie, int hands) {
-    return QStringLiteral("%1 %2 %3 %4 %5 %6 共 %7")
-        .arg(OutcomeLabel(Outcome::Banker))
+    return AskRoadStrip::tr("%1 %2 %3 %4 %5 %6 共 %7")
+        .arg(OutcomeName(Outcome::Banker))
         .arg(banker)
-        .arg(OutcomeLabel(Outcome::Player))
+        .arg(OutcomeName(Outcome::Player))
         .arg(player)
-        .arg(OutcomeLabel(Outcome::Tie))
+        .arg(OutcomeName(Outcome::Tie))
         .arg(tie)
         .arg(hands);
 }
@@ -45,7 +46,7 @@ QString CountsTextOf(const OutcomeCounts& counts) {
     return marks.isEmpty() ? outcomes : outcomes + QLatin1Char(' ') + marks;
 }
 
-const QString kWidestCounts = CountsTextOf(0, 0, 0, 0).replace(QLatin1Char('0'), QStringLiteral("0000"));
+QString WidestCounts() { return CountsTextOf(0, 0, 0, 0).replace(QLatin1Char('0'), QStringLiteral("0000")); }
 
 char EntryOf(const AskRoad& ask, AskRoadStrip::Road road) {
     switch (road) {
@@ -82,11 +83,11 @@ void AskRoadStrip::Show(std::string_view mainRoad, const OutcomeCounts& counts, 
 QString AskRoadStrip::RoadName(Road road) {
     switch (road) {
         case Road::BigEye:
-            return QStringLiteral("大眼仔");
+            return AskRoadStrip::tr("大眼仔");
         case Road::Small:
-            return QStringLiteral("小路");
+            return AskRoadStrip::tr("小路");
         case Road::Cockroach:
-            return QStringLiteral("「小強」路");
+            return AskRoadStrip::tr("「小強」路");
     }
     return {};
 }
@@ -104,9 +105,9 @@ AskRoadStrip::Geometry AskRoadStrip::Layout(const QString& countsText) const {
         x -= kMarkGap;
     };
     g.bankerCaption = 0;
-    marksAfter(g.bankerCaption, kBankerCaption, g.bankerMarks);
+    marksAfter(g.bankerCaption, BankerCaption(), g.bankerMarks);
     g.playerCaption = x + kGroupGap;
-    marksAfter(g.playerCaption, kPlayerCaption, g.playerMarks);
+    marksAfter(g.playerCaption, PlayerCaption(), g.playerMarks);
     g.asksEnd = x;
     g.counts = x + kGroupGap;
     g.end = g.counts + metrics.horizontalAdvance(countsText);
@@ -131,7 +132,7 @@ QString AskRoadStrip::ToolTipAt(const QPoint& point) const {
 QSize AskRoadStrip::sizeHint() const {
     const QFontMetrics metrics(font());
     const int content = std::max(metrics.height(), kMarkSize) + 2 * kVerticalPad;
-    return QSize(Layout(kWidestCounts).end + 1, std::max(content, kPreferredHeight));
+    return QSize(Layout(WidestCounts()).end + 1, std::max(content, kPreferredHeight));
 }
 
 QSize AskRoadStrip::minimumSizeHint() const {
@@ -197,8 +198,8 @@ void AskRoadStrip::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::WindowText));
     const Geometry g = Layout(countsText_);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-    painter.drawText(CaptionRect(g.bankerCaption, kBankerCaption), flags, kBankerCaption);
-    painter.drawText(CaptionRect(g.playerCaption, kPlayerCaption), flags, kPlayerCaption);
+    painter.drawText(CaptionRect(g.bankerCaption, BankerCaption()), flags, BankerCaption());
+    painter.drawText(CaptionRect(g.playerCaption, PlayerCaption()), flags, PlayerCaption());
     painter.drawText(CaptionRect(g.counts, countsText_), flags, countsText_);
     for (Road road : kRoads) {
         DrawMark(painter, MarkRect(Side::Banker, road), road, EntryOf(bankerAsk_, road));

@@ -64,7 +64,7 @@ void TMainForm::FormCreate() {
     for (RoadView* view : {&MainRoadView, &BigEyeRoadView, &SmallRoadView, &CockroachRoadView})
         view->CellGap = 2;
     for (int column = 0; column < kLedgerColumnCount; ++column)
-        ledger_->SetHeaderText(column, LedgerHeaderTexts()[std::size_t(column)]);
+        ledger_->SetHeaderText(column, LedgerHeaderName(column));
     GetDataFromGrid();
     LoadSettings();
 }
@@ -157,9 +157,9 @@ bool TMainForm::ReadStakes(Stakes& stakes) {
         Money& stake;
         QString refusal;
     } sides[] = {
-        {ComboBoxBetBanker, stakes.banker, QStringLiteral("下注買莊的金額不能少於零")},
-        {ComboBoxBetPlayer, stakes.player, QStringLiteral("下注買閒的金額不能少於零")},
-        {ComboBoxBetTie, stakes.tie, QStringLiteral("下注買和的金額不能少於零")},
+        {ComboBoxBetBanker, stakes.banker, tr("下注買莊的金額不能少於零")},
+        {ComboBoxBetPlayer, stakes.player, tr("下注買閒的金額不能少於零")},
+        {ComboBoxBetTie, stakes.tie, tr("下注買和的金額不能少於零")},
     };
     for (const auto& side : sides) {
         side.stake = StakeFromText(side.box->currentText());
@@ -228,7 +228,7 @@ void TMainForm::Refresh() {
 
 void TMainForm::ButtonBackClick() {
     if (!session_.CanStepBack()) return;
-    if (session_.StepBackAsks() && !prompter_->AskYesNo(QStringLiteral("確定再回一步?"))) return;
+    if (session_.StepBackAsks() && !prompter_->AskYesNo(tr("確定再回一步?"))) return;
     Journaled([&] { return session_.StepBack(); });
     Refresh();
     emit EntryChanged(QString());
@@ -236,7 +236,7 @@ void TMainForm::ButtonBackClick() {
 
 void TMainForm::ButtonClearClick() {
     const int row = CurrentGridRow() - 1;
-    if (!prompter_->AskYesNo(QStringLiteral("確定清除所有資料?"),
+    if (!prompter_->AskYesNo(tr("確定清除所有資料?"),
                              ClearCarriesText(session_, row, SystemDecimalSeparator())))
         return;
     Journaled([&] { return session_.ClearCarrying(row); });
@@ -290,7 +290,7 @@ void TMainForm::ToggleMark(HandMarks mark) {
 void TMainForm::PressCardsOutcome() {
     const char outcome = entry_.Outcome();
     const QString refusal = outcome == 0         ? entry_.UnfinishedText(session_.CurrentShoe())
-                            : session_.InTrial() ? QStringLiteral("試路中不能記錄，請先按試路完畢")
+                            : session_.InTrial() ? tr("試路中不能記錄，請先按試路完畢")
                                                  : QString();
     if (refusal.isEmpty())
         Bet(outcome, false);
@@ -310,7 +310,7 @@ void TMainForm::ReturnBurnedCard() {
 
 void TMainForm::NewShoe(int decks) {
     const Shoe& shoe = session_.CurrentShoe();
-    if (shoe != Shoe(shoe.Decks()) && !prompter_->AskYesNo(QStringLiteral("確定換新牌靴?"))) return;
+    if (shoe != Shoe(shoe.Decks()) && !prompter_->AskYesNo(tr("確定換新牌靴?"))) return;
     Journaled([&] { return session_.NewShoe(decks); });
     entry_.Clear();
     DrawMainRoad();
@@ -446,8 +446,7 @@ void TMainForm::LoadRecord(const std::function<LaidOutGame()>& read, const QStri
                      });
     TellOfDamagedTotals();
     if (setAside > 0)
-        prompter_->ShowMessage(
-            QStringLiteral("牌靴資料有 %1 項與牌局不符，已略去；牌局與帳目照檔案開啟").arg(setAside));
+        prompter_->ShowMessage(tr("牌靴資料有 %1 項與牌局不符，已略去；牌局與帳目照檔案開啟").arg(setAside));
 }
 
 // A record cut short opens as it is; the player is told once what lets play
@@ -533,7 +532,7 @@ void TMainForm::DiscardOffered() {
         return;
     }
     const int hands = offered_->game ? offered_->game->record.HandCount() : 0;
-    if (hands > 0 && !prompter_->AskYesNo(QStringLiteral("捨棄這 %1 手？此後無法恢復。").arg(hands))) return;
+    if (hands > 0 && !prompter_->AskYesNo(tr("捨棄這 %1 手？此後無法恢復。").arg(hands))) return;
     if (!RecoveryJournal::Discard(*offered_))
         throw UnableToWriteTo(FolderOf(offered_->path));
     offered_.reset();

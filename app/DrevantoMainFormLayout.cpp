@@ -211,7 +211,7 @@ void TMainForm::BuildRoadPanels() {
     ImageMainRoad->SetMarks(&session_.Record().Marks);
     ScrollBoxMainRoad = ImageMainRoad;
     mainPanel->Place(ScrollBoxMainRoad, kMainRoadPicture, AnchorAll);
-    LabelMainRoad = NewRoadLabel(QStringLiteral("大路"));
+    LabelMainRoad = NewRoadLabel(tr("大路"));
     LabelMainRoad->setObjectName(QStringLiteral("LabelMainRoad"));
     mainPanel->Place(LabelMainRoad, QRect(QPoint(8, 183), LabelMainRoad->size()), AnchorBottomLeft);
     TrackBarMainRoad = NewSlider(10, 50, 10);
@@ -223,16 +223,15 @@ void TMainForm::BuildRoadPanels() {
     mainPanel->Place(AskRoadStripMain, QRect(52, 182, 548, 24), AnchorLeft | AnchorRight | AnchorBottom);
 
     PanelBigEyeRoad =
-        BuildDerivedRoadPanel(QStringLiteral("BigEyeRoad"), kDerivedPanelWidth, 248, QStringLiteral("大眼仔"),
+        BuildDerivedRoadPanel(QStringLiteral("BigEyeRoad"), kDerivedPanelWidth, 248, tr("大眼仔"),
                               ScrollBoxBigEyeRoad, ImageBigEyeRoad, LabelBigEyeRoad, TrackBarBigEyeRoad);
     PanelSmallRoad =
-        BuildDerivedRoadPanel(QStringLiteral("SmallRoad"), kDerivedPanelWidth, 248, QStringLiteral("小路"),
+        BuildDerivedRoadPanel(QStringLiteral("SmallRoad"), kDerivedPanelWidth, 248, tr("小路"),
                               ScrollBoxSmallRoad, ImageSmallRoad, LabelSmallRoad, TrackBarSmallRoad);
     // The cockroach panel takes the rest of the width: 758 - 2 * (250 + 3).
-    PanelCockroachRoad =
-        BuildDerivedRoadPanel(QStringLiteral("CockroachRoad"), kClientWidth - 2 * (kDerivedPanelWidth + 3),
-                              245, QStringLiteral("「小強」路"), ScrollBoxCockroachRoad, ImageCockroachRoad,
-                              LabelCockroachRoad, TrackBarCockroachRoad);
+    PanelCockroachRoad = BuildDerivedRoadPanel(
+        QStringLiteral("CockroachRoad"), kClientWidth - 2 * (kDerivedPanelWidth + 3), 245, tr("「小強」路"),
+        ScrollBoxCockroachRoad, ImageCockroachRoad, LabelCockroachRoad, TrackBarCockroachRoad);
     ImageBigEyeRoad->SetRoad(session_.Derived().bigEye, nullptr);
     ImageSmallRoad->SetRoad(session_.Derived().small, nullptr);
     ImageCockroachRoad->SetRoad(session_.Derived().cockroach, nullptr);
@@ -308,20 +307,19 @@ void TMainForm::BuildButtonPanel() {
 }
 
 void TMainForm::BuildBetGroup() {
-    GroupBoxBet =
-        NewGroupBox(QStringLiteral("GroupBoxBet"), QStringLiteral("下注"), PixelFont(kMingLiU, 11, true));
+    GroupBoxBet = NewGroupBox(QStringLiteral("GroupBoxBet"), tr("下注"), PixelFont(kMingLiU, 11, true));
     PanelButton->Place(GroupBoxBet, QRect(8, 4, 313, 49));
-    Label1 = new QLabel(QStringLiteral("莊"), GroupBoxBet);
+    Label1 = new QLabel(tr("莊"), GroupBoxBet);
     Label1->move(8, 24);
     SetTextColor(Label1, Qt::red);
     ComboBoxBetBanker = NewStakeBox(GroupBoxBet, 20, 16);
     ComboBoxBetBanker->setObjectName(QStringLiteral("ComboBoxBetBanker"));
-    Label2 = new QLabel(QStringLiteral("閒"), GroupBoxBet);
+    Label2 = new QLabel(tr("閒"), GroupBoxBet);
     Label2->move(112, 24);
     SetTextColor(Label2, Qt::blue);
     ComboBoxBetPlayer = NewStakeBox(GroupBoxBet, 124, 16);
     ComboBoxBetPlayer->setObjectName(QStringLiteral("ComboBoxBetPlayer"));
-    Label3 = new QLabel(QStringLiteral("和"), GroupBoxBet);
+    Label3 = new QLabel(tr("和"), GroupBoxBet);
     Label3->move(216, 24);
     ComboBoxBetTie = NewStakeBox(GroupBoxBet, 228, 16);
     ComboBoxBetTie->setObjectName(QStringLiteral("ComboBoxBetTie"));
@@ -333,22 +331,22 @@ void TMainForm::BuildBetGroup() {
 }
 
 void TMainForm::BuildGameResultGroup() {
-    GroupBoxGameResult = NewGroupBox(QStringLiteral("GroupBoxGameResult"), QStringLiteral("開出結果"),
-                                     PixelFont(kMingLiU, 11, true));
+    GroupBoxGameResult =
+        NewGroupBox(QStringLiteral("GroupBoxGameResult"), tr("開出結果"), PixelFont(kMingLiU, 11, true));
     PanelButton->Place(GroupBoxGameResult, QRect(8, 56, 313, 49));
     // Fixed colours around the result buttons; they do not follow the palette.
     PanelColorBanker = NewColorFrame(GroupBoxGameResult, QRect(4, 12, 56, 33), Qt::red);
     PanelColorPlayer = NewColorFrame(GroupBoxGameResult, QRect(60, 12, 57, 33), Qt::blue);
     PanelColorTie = NewColorFrame(GroupBoxGameResult, QRect(116, 12, 57, 33), Qt::black);
-    ButtonBanker = NewButton(GroupBoxGameResult, QStringLiteral("莊(&B)"), QRect(8, 16, 49, 25));
-    ButtonPlayer = NewButton(GroupBoxGameResult, QStringLiteral("閒(&P)"), QRect(64, 16, 49, 25));
-    ButtonTie = NewButton(GroupBoxGameResult, QStringLiteral("和(&T)"), QRect(120, 16, 49, 25));
-    ButtonBack = NewButton(GroupBoxGameResult, QStringLiteral("回一步"), QRect(176, 16, 49, 25));
-    ButtonClear = NewButton(GroupBoxGameResult, QStringLiteral("清除資料(&C)"), QRect(232, 16, 73, 25));
+    ButtonBanker = NewButton(GroupBoxGameResult, tr("莊(&B)"), QRect(8, 16, 49, 25));
+    ButtonPlayer = NewButton(GroupBoxGameResult, tr("閒(&P)"), QRect(64, 16, 49, 25));
+    ButtonTie = NewButton(GroupBoxGameResult, tr("和(&T)"), QRect(120, 16, 49, 25));
+    ButtonBack = NewButton(GroupBoxGameResult, tr("回一步"), QRect(176, 16, 49, 25));
+    ButtonClear = NewButton(GroupBoxGameResult, tr("清除資料(&C)"), QRect(232, 16, 73, 25));
     for (QPushButton* button : {ButtonBanker, ButtonPlayer, ButtonTie, ButtonBack, ButtonClear})
         button->setFont(PixelFont(kArial, 11));
 
-    ActionBack = new QAction(QStringLiteral("回一步"), this);
+    ActionBack = new QAction(tr("回一步"), this);
     ActionBack->setObjectName(QStringLiteral("ActionBack"));
     ActionBack->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Backspace));
     ActionBack->setShortcutContext(Qt::WindowShortcut);
@@ -356,18 +354,13 @@ void TMainForm::BuildGameResultGroup() {
 }
 
 void TMainForm::BuildProfitGroup() {
-    GroupBoxProfit =
-        NewGroupBox(QStringLiteral("GroupBoxProfit"), QStringLiteral("利潤"), PixelFont(kMingLiU, 11));
+    GroupBoxProfit = NewGroupBox(QStringLiteral("GroupBoxProfit"), tr("利潤"), PixelFont(kMingLiU, 11));
     PanelButton->Place(GroupBoxProfit, QRect(328, 4, 217, 101));
-    LabeledEditProfit =
-        NewLabeledEdit(GroupBoxProfit, QStringLiteral("上鋪利潤"), QRect(8, 32, 73, 19), true);
-    LabeledEditTax = NewLabeledEdit(GroupBoxProfit, QStringLiteral("上鋪抽水"), QRect(8, 72, 73, 19), true);
-    LabeledEditTotProfit =
-        NewLabeledEdit(GroupBoxProfit, QStringLiteral("累積利潤"), QRect(136, 16, 73, 19), false);
-    LabeledEditTotTax =
-        NewLabeledEdit(GroupBoxProfit, QStringLiteral("累積抽水"), QRect(136, 44, 73, 19), false);
-    LabeledEditTotNetProfit =
-        NewLabeledEdit(GroupBoxProfit, QStringLiteral("累積純利"), QRect(136, 72, 73, 19), false);
+    LabeledEditProfit = NewLabeledEdit(GroupBoxProfit, tr("上鋪利潤"), QRect(8, 32, 73, 19), true);
+    LabeledEditTax = NewLabeledEdit(GroupBoxProfit, tr("上鋪抽水"), QRect(8, 72, 73, 19), true);
+    LabeledEditTotProfit = NewLabeledEdit(GroupBoxProfit, tr("累積利潤"), QRect(136, 16, 73, 19), false);
+    LabeledEditTotTax = NewLabeledEdit(GroupBoxProfit, tr("累積抽水"), QRect(136, 44, 73, 19), false);
+    LabeledEditTotNetProfit = NewLabeledEdit(GroupBoxProfit, tr("累積純利"), QRect(136, 72, 73, 19), false);
     LabeledEditProfit->setObjectName(QStringLiteral("LabeledEditProfit"));
     LabeledEditTax->setObjectName(QStringLiteral("LabeledEditTax"));
     LabeledEditTotProfit->setObjectName(QStringLiteral("LabeledEditTotProfit"));
@@ -376,30 +369,29 @@ void TMainForm::BuildProfitGroup() {
 }
 
 void TMainForm::BuildSystemGroup() {
-    GroupBoxSystem =
-        NewGroupBox(QStringLiteral("GroupBoxSystem"), QStringLiteral("系統"), PixelFont(kMingLiU, 11));
+    GroupBoxSystem = NewGroupBox(QStringLiteral("GroupBoxSystem"), tr("系統"), PixelFont(kMingLiU, 11));
     PanelButton->Place(GroupBoxSystem, QRect(8, 108, 313, 41));
-    ButtonSave = NewButton(GroupBoxSystem, QStringLiteral("存檔"), QRect(8, 12, 49, 21));
-    ButtonLoad = NewButton(GroupBoxSystem, QStringLiteral("開啟舊檔"), QRect(64, 12, 65, 21));
-    ButtonPrint = NewButton(GroupBoxSystem, QStringLiteral("列印"), QRect(136, 12, 49, 21));
+    ButtonSave = NewButton(GroupBoxSystem, tr("存檔"), QRect(8, 12, 49, 21));
+    ButtonLoad = NewButton(GroupBoxSystem, tr("開啟舊檔"), QRect(64, 12, 65, 21));
+    ButtonPrint = NewButton(GroupBoxSystem, tr("列印"), QRect(136, 12, 49, 21));
     SpeedButtonUseGrid = new QToolButton(GroupBoxSystem);
     SpeedButtonUseGrid->setObjectName(QStringLiteral("SpeedButtonUseGrid"));
-    SpeedButtonUseGrid->setText(QStringLiteral("使用格線"));
+    SpeedButtonUseGrid->setText(tr("使用格線"));
     SpeedButtonUseGrid->setCheckable(true);
     SpeedButtonUseGrid->setChecked(true);
     SpeedButtonUseGrid->setGeometry(192, 12, 57, 21);
-    ButtonSetup = NewButton(GroupBoxSystem, QStringLiteral("設定(&S)"), QRect(256, 12, 49, 21));
+    ButtonSetup = NewButton(GroupBoxSystem, tr("設定(&S)"), QRect(256, 12, 49, 21));
 }
 
 void TMainForm::BuildTryGroup() {
-    GroupBoxTry = NewGroupBox(QStringLiteral("GroupBoxTry"), QStringLiteral("試路"), PixelFont(kMingLiU, 11));
+    GroupBoxTry = NewGroupBox(QStringLiteral("GroupBoxTry"), tr("試路"), PixelFont(kMingLiU, 11));
     PanelButton->Place(GroupBoxTry, QRect(328, 108, 217, 41));
-    ButtonTryBanker = NewButton(GroupBoxTry, QStringLiteral("試莊"), QRect(8, 12, 65, 21));
+    ButtonTryBanker = NewButton(GroupBoxTry, tr("試莊"), QRect(8, 12, 65, 21));
     ButtonTryBanker->setIcon(TrialPicture(Qt::red));
-    ButtonTryPlayer = NewButton(GroupBoxTry, QStringLiteral("試閒"), QRect(80, 12, 57, 21));
+    ButtonTryPlayer = NewButton(GroupBoxTry, tr("試閒"), QRect(80, 12, 57, 21));
     ButtonTryPlayer->setIcon(TrialPicture(Qt::blue));
     for (QPushButton* button : {ButtonTryBanker, ButtonTryPlayer}) button->setIconSize(QSize(18, 18));
-    ButtonTryFinish = NewButton(GroupBoxTry, QStringLiteral("試路完畢"), QRect(142, 12, 67, 21));
+    ButtonTryFinish = NewButton(GroupBoxTry, tr("試路完畢"), QRect(142, 12, 67, 21));
     ButtonTryFinish->setEnabled(false);
 }
 
@@ -496,7 +488,7 @@ void TMainForm::AddExportMenus() {
     const GuardedStep guarded = [this](const std::function<void()>& step) { GuardedCall(step); };
     for (RoadImage* image : {ImageMainRoad, ImageBigEyeRoad, ImageSmallRoad, ImageCockroachRoad})
         AddPictureMenu(image, *services_.fileDialogs, guarded, [image] { return WholePicture(*image); });
-    addAction(StringGridGame, QStringLiteral("匯出 CSV…"), &TMainForm::ExportLedgerCsv);
+    addAction(StringGridGame, tr("匯出 CSV…"), &TMainForm::ExportLedgerCsv);
 }
 
 // The views beside the window: they follow what the window shows, and what

@@ -58,15 +58,15 @@ GameViews::GameViews(QWidget& mainWindow, const ViewedGame& viewed, const Viewed
       guarded_(std::move(guarded)),
       places_(ReadViewPlaces(window.settingsPath)) {
     QWidget& form = mainWindow;
-    ActionBeadPlate = new QAction(QStringLiteral("珠盤路…"), &form);
+    ActionBeadPlate = new QAction(tr("珠盤路…"), &form);
     ActionBeadPlate->setObjectName(QStringLiteral("ActionBeadPlate"));
     ActionBeadPlate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
     connect(ActionBeadPlate, &QAction::triggered, this, [this] { ShowView(GameView::BeadPlate); });
-    ActionProfitCurve = new QAction(QStringLiteral("淨利走勢圖…"), &form);
+    ActionProfitCurve = new QAction(tr("淨利走勢圖…"), &form);
     ActionProfitCurve->setObjectName(QStringLiteral("ActionProfitCurve"));
     ActionProfitCurve->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
     connect(ActionProfitCurve, &QAction::triggered, this, [this] { ShowView(GameView::ProfitCurve); });
-    ActionShoe = new QAction(QStringLiteral("牌靴…"), &form);
+    ActionShoe = new QAction(tr("牌靴…"), &form);
     ActionShoe->setObjectName(QStringLiteral("ActionShoe"));
     ActionShoe->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_3));
     connect(ActionShoe, &QAction::triggered, this, [this] { ShowView(GameView::Shoe); });
@@ -78,12 +78,12 @@ GameViews::GameViews(QWidget& mainWindow, const ViewedGame& viewed, const Viewed
                    {u"ActionPlayerPair", kPlayerPair, Qt::Key_X},
                    {u"ActionNatural", kNatural, Qt::Key_N}};
     for (std::size_t i = 0; i < MarkToggles.size(); ++i) {
-        QAction* toggle = new QAction(MarkLabel(toggles[i].mark), &form);
+        QAction* toggle = new QAction(MarkName(toggles[i].mark), &form);
         toggle->setObjectName(QString::fromUtf16(toggles[i].name));
         toggle->setCheckable(true);
         toggle->setShortcut(QKeySequence(Qt::ALT | toggles[i].key));
-        toggle->setToolTip(MarkLabel(toggles[i].mark) + QStringLiteral("（") +
-                           toggle->shortcut().toString(QKeySequence::NativeText) + QStringLiteral("）"));
+        toggle->setToolTip(MarkName(toggles[i].mark) + tr("（") +
+                           toggle->shortcut().toString(QKeySequence::NativeText) + tr("）"));
         const HandMarks mark = toggles[i].mark;
         connect(toggle, &QAction::triggered, this, [this, mark] {
             emit MarkToggled(mark);
@@ -359,7 +359,7 @@ void GameViews::AddExport(QWidget* window, const QString& caption, const QString
 
 // "匯出牌靴(&E)…": the hands as dealt.
 void GameViews::AddShoeExport(QWidget* window) {
-    AddExport(window, QStringLiteral("匯出牌靴(&E)…"), QStringLiteral("ActionExportShoe"),
+    AddExport(window, tr("匯出牌靴(&E)…"), QStringLiteral("ActionExportShoe"),
               [this] { return CsvMaker([this] { return ShoeCsv(viewed_.game.Record()); }); });
 }
 
@@ -367,7 +367,7 @@ void GameViews::AddShoeExport(QWidget* window) {
 // dialog asks where to write them (the dialog holds the game still), the
 // counts the shoe window made found again.
 void GameViews::AddOddsExport(QWidget* window) {
-    AddExport(window, QStringLiteral("匯出機率(&O)…"), QStringLiteral("ActionExportOdds"), [this] {
+    AddExport(window, tr("匯出機率(&O)…"), QStringLiteral("ActionExportOdds"), [this] {
         auto count = std::make_shared<RecordOddsCount>(viewed_.game.Record(), odds_);
         return CsvMaker([this, count] { return OddsCsv(count->Take()); });
     });

@@ -2,7 +2,23 @@
 
 #include <stdexcept>
 
+#include "Outcome.h"
+
 namespace drevanto {
+
+namespace {
+
+// A cell as the window shows it: an outcome by its name in the user's
+// language; any other text (a label a hand-edited file holds) as it is.
+QString Shown(const LedgerRows& rows, int row, int column) {
+    QString text = rows.Text(row, column);
+    if (column != ColResult) return text;
+    for (const Outcome outcome : {Outcome::Banker, Outcome::Player, Outcome::Tie})
+        if (text == OutcomeLabel(outcome)) return OutcomeName(outcome);
+    return text;
+}
+
+}  // namespace
 
 LedgerModel::LedgerModel(const LedgerRows& rows, QObject* parent)
     : QAbstractTableModel(parent), rows_(rows), shown_(Wanted()) {}
@@ -55,7 +71,7 @@ int LedgerModel::columnCount(const QModelIndex& parent) const {
 
 QVariant LedgerModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::DisplayRole || index.row() >= rows_.Count()) return {};
-    return rows_.Text(index.row(), index.column());
+    return Shown(rows_, index.row(), index.column());
 }
 
 QVariant LedgerModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -28,7 +28,15 @@ PendingRecord::PendingRecord(const QString& name) : path_(WithRecordExtension(na
         std::async(std::launch::async, [path, separator] { return LayOutNamedRecordFile(path, separator); });
 }
 
-LaidOutGame PendingRecord::Take() { return reading_.get(); }
+LaidOutGame PendingRecord::Take() {
+    try {
+        return reading_.get();
+    } catch (const TextError&) {
+        // The reading may have failed before the window's language was
+        // installed; read once more here, where the message speaks it.
+        return LayOutNamedRecordFile(path_, SystemDecimalSeparator());
+    }
+}
 
 std::optional<PendingRecord> StartNamedRecord(int argc, char** argv) {
     if (argc < 2 || argv[1] == nullptr) return std::nullopt;

@@ -1,6 +1,7 @@
 #include "PictureMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QWidget>
 #include <optional>
 
@@ -11,14 +12,14 @@ namespace drevanto {
 
 void AddPictureMenu(QWidget* widget, FileDialogs& dialogs, const GuardedStep& guarded,
                     const std::function<QImage()>& picture) {
-    auto* save = new QAction(QStringLiteral("另存圖片…"), widget);
+    auto* save = new QAction(QCoreApplication::translate("drevanto::PictureMenu", "另存圖片…"), widget);
     QObject::connect(save, &QAction::triggered, widget, [widget, &dialogs, guarded, picture] {
         guarded([&] {
             const std::optional<QString> path = dialogs.SavePicturePath(widget);
             if (path) SaveImagePng(picture(), *path);
         });
     });
-    auto* copy = new QAction(QStringLiteral("複製圖片"), widget);
+    auto* copy = new QAction(QCoreApplication::translate("drevanto::PictureMenu", "複製圖片"), widget);
     QObject::connect(copy, &QAction::triggered, widget,
                      [guarded, picture] { guarded([&] { CopyImageToClipboard(picture()); }); });
     widget->addActions({save, copy});
@@ -26,7 +27,8 @@ void AddPictureMenu(QWidget* widget, FileDialogs& dialogs, const GuardedStep& gu
 }
 
 QAction* AddDragonTailToggle(QWidget* mainRoad, const std::function<void(bool)>& toggled) {
-    auto* toggle = new QAction(QStringLiteral("長龍轉彎(&L)"), mainRoad);
+    auto* toggle =
+        new QAction(QCoreApplication::translate("drevanto::PictureMenu", "長龍轉彎(&L)"), mainRoad);
     toggle->setObjectName(QStringLiteral("ActionDragonTail"));
     toggle->setCheckable(true);
     QObject::connect(toggle, &QAction::triggered, mainRoad, toggled);

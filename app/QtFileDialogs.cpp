@@ -1,5 +1,6 @@
 #include "QtFileDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -8,7 +9,9 @@ namespace drevanto {
 
 namespace {
 
-const QString kRecordFilter = QStringLiteral("百家樂檔案 (*.BAC)");
+QString RecordFilter() {
+    return QCoreApplication::translate("drevanto::QtFileDialogs", "百家樂檔案 (*.BAC)");
+}
 const QString kRecordExtension = QStringLiteral("BAC");
 
 // Shows a file dialog with a filter and a default extension; offers the name
@@ -34,7 +37,7 @@ QString WithRecordExtension(const QString& path) {
 }
 
 std::optional<QString> QtFileDialogs::SaveRecordPath(QWidget* parent) {
-    std::optional<QString> path = Ask(parent, QFileDialog::AcceptSave, QDir::currentPath(), kRecordFilter,
+    std::optional<QString> path = Ask(parent, QFileDialog::AcceptSave, QDir::currentPath(), RecordFilter(),
                                       kRecordExtension, lastSaved_, QFileDialog::DontConfirmOverwrite);
     if (path) lastSaved_ = *path = WithRecordExtension(*path);
     return path;
@@ -42,7 +45,7 @@ std::optional<QString> QtFileDialogs::SaveRecordPath(QWidget* parent) {
 
 std::optional<QString> QtFileDialogs::OpenRecordPath(QWidget* parent) {
     std::optional<QString> path =
-        Ask(parent, QFileDialog::AcceptOpen, QString(), kRecordFilter, kRecordExtension, lastOpened_);
+        Ask(parent, QFileDialog::AcceptOpen, QString(), RecordFilter(), kRecordExtension, lastOpened_);
     if (path) lastOpened_ = *path = WithRecordExtension(*path);
     return path;
 }
@@ -50,12 +53,14 @@ std::optional<QString> QtFileDialogs::OpenRecordPath(QWidget* parent) {
 // Exports ask before they replace a file: they are no game record the
 // program rewrites.
 std::optional<QString> QtFileDialogs::SavePicturePath(QWidget* parent) {
-    return Ask(parent, QFileDialog::AcceptSave, QDir::currentPath(), QStringLiteral("PNG 圖片 (*.png)"),
+    return Ask(parent, QFileDialog::AcceptSave, QDir::currentPath(),
+               QCoreApplication::translate("drevanto::QtFileDialogs", "PNG 圖片 (*.png)"),
                QStringLiteral("png"), QString());
 }
 
 std::optional<QString> QtFileDialogs::SaveCsvPath(QWidget* parent) {
-    return Ask(parent, QFileDialog::AcceptSave, QDir::currentPath(), QStringLiteral("CSV 檔案 (*.csv)"),
+    return Ask(parent, QFileDialog::AcceptSave, QDir::currentPath(),
+               QCoreApplication::translate("drevanto::QtFileDialogs", "CSV 檔案 (*.csv)"),
                QStringLiteral("csv"), QString());
 }
 

@@ -22,8 +22,8 @@ RecoveryStrip::RecoveryStrip(QWidget* parent)
     QPalette shade = palette();
     shade.setColor(QPalette::Window, QColor(0xFF, 0xF4, 0xC2));  // a pale note over the road
     setPalette(shade);
-    recover_->setText(QStringLiteral("恢復(&R)"));
-    discard_->setText(QStringLiteral("捨棄(&D)"));
+    recover_->setText(tr("恢復(&R)"));
+    discard_->setText(tr("捨棄(&D)"));
     recover_->setObjectName(QStringLiteral("ButtonRecover"));
     discard_->setObjectName(QStringLiteral("ButtonDiscard"));
     auto* layout = new QHBoxLayout(this);
@@ -39,24 +39,24 @@ RecoveryStrip::RecoveryStrip(QWidget* parent)
 }
 
 void RecoveryStrip::Offer(int hands, bool damaged) {
-    QString text = QStringLiteral("恢復上次未存檔的牌局（%1 手）").arg(hands);
-    if (damaged) text += QStringLiteral("；其後的紀錄已損壞，無法讀取");
-    ShowOffer(text, true, QStringLiteral("捨棄(&D)"));
+    QString text = tr("恢復上次未存檔的牌局（%1 手）").arg(hands);
+    if (damaged) text += tr("；其後的紀錄已損壞，無法讀取");
+    ShowOffer(text, true, tr("捨棄(&D)"));
 }
 
 void RecoveryStrip::OfferReplaced(int hands) {
-    ShowOffer(QStringLiteral("剛才的牌局（%1 手）尚未存檔").arg(hands), true, QStringLiteral("捨棄(&D)"));
+    ShowOffer(tr("剛才的牌局（%1 手）尚未存檔").arg(hands), true, tr("捨棄(&D)"));
 }
 
 void RecoveryStrip::OfferNothing() {
-    ShowOffer(QStringLiteral("上次未存檔的牌局已損壞，無法恢復"), false, QStringLiteral("捨棄(&D)"));
+    ShowOffer(tr("上次未存檔的牌局已損壞，無法恢復"), false, tr("捨棄(&D)"));
 }
 
 void RecoveryStrip::SetNote(const QString& note) {
     note_ = note;
     if (offer_.isEmpty()) {
         recover_->hide();
-        discard_->setText(QStringLiteral("關閉"));
+        discard_->setText(tr("關閉"));
     }
     Update();
 }
@@ -64,7 +64,7 @@ void RecoveryStrip::SetNote(const QString& note) {
 void RecoveryStrip::EndOffer() {
     offer_.clear();
     recover_->hide();
-    discard_->setText(QStringLiteral("關閉"));
+    discard_->setText(tr("關閉"));
     Update();
 }
 
@@ -80,7 +80,7 @@ void RecoveryStrip::Update() {
     QStringList parts;
     if (!offer_.isEmpty()) parts << offer_;
     if (!note_.isEmpty()) parts << note_;
-    text_->setText(parts.join(QStringLiteral("。")));
+    text_->setText(parts.join(tr("。")));
     setVisible(!parts.isEmpty());
     TakeRoom();
     UpdateKeys();

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_TW">
 <context>
+    <name>drevanto::AskRoadStrip</name>
+    <message>
+        <source>莊問路</source>
+        <translation>Banker Ask</translation>
+    </message>
+    <message>
+        <source>閒問路</source>
+        <translation>Player Ask</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4 %5 %6 共 %7</source>
+        <translation>%1 %2 %3 %4 %5 %6 Total %7</translation>
+    </message>
+    <message>
+        <source>大眼仔</source>
+        <translation>Big Eye Boy</translation>
+    </message>
+    <message>
+        <source>小路</source>
+        <translation>Small Road</translation>
+    </message>
+    <message>
+        <source>「小強」路</source>
+        <translation>Cockroach Pig</translation>
+    </message>
+</context>
+<context>
     <name>drevanto::BeadPlate</name>
     <message>
         <source> %1 局 </source>
@@ -413,6 +440,37 @@
     </message>
 </context>
 <context>
+    <name>drevanto::GameViews</name>
+    <message>
+        <source>珠盤路…</source>
+        <translation>Bead Plate…</translation>
+    </message>
+    <message>
+        <source>淨利走勢圖…</source>
+        <translation>Net Profit Chart…</translation>
+    </message>
+    <message>
+        <source>牌靴…</source>
+        <translation>Shoe…</translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation> (</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>匯出牌靴(&amp;E)…</source>
+        <translation>&amp;Export Shoe…</translation>
+    </message>
+    <message>
+        <source>匯出機率(&amp;O)…</source>
+        <translation>Export &amp;Odds…</translation>
+    </message>
+</context>
+<context>
     <name>drevanto::HandCorrections</name>
     <message>
         <source>復原修改</source>
@@ -570,6 +628,21 @@
     </message>
 </context>
 <context>
+    <name>drevanto::JournalNote</name>
+    <message>
+        <source>恢復紀錄無法保存（資料夾無法寫入），恢復的牌局存檔前不會保留</source>
+        <translation>The recovery journal cannot be kept (its folder cannot be written): a recovered game is not kept until it is saved</translation>
+    </message>
+    <message>
+        <source>恢復紀錄無法保存（資料夾無法寫入），本次不保留未存檔的牌局</source>
+        <translation>The recovery journal cannot be kept (its folder cannot be written): unsaved hands are not kept this time</translation>
+    </message>
+    <message>
+        <source>恢復紀錄無法寫入（磁碟已滿或無法寫入），請先存檔；磁碟有空間後會自動恢復保存</source>
+        <translation>The recovery journal cannot be written (the disk is full or cannot be written): save the game; the journal resumes once the disk has room</translation>
+    </message>
+</context>
+<context>
     <name>drevanto::Ledger</name>
     <message>
         <source>利潤</source>
@@ -651,6 +724,21 @@
     </message>
 </context>
 <context>
+    <name>drevanto::PictureMenu</name>
+    <message>
+        <source>另存圖片…</source>
+        <translation>Save Picture As…</translation>
+    </message>
+    <message>
+        <source>複製圖片</source>
+        <translation>Copy Picture</translation>
+    </message>
+    <message>
+        <source>長龍轉彎(&amp;L)</source>
+        <translation>Turn &amp;Long Dragons</translation>
+    </message>
+</context>
+<context>
     <name>drevanto::ProfitCurveWindow</name>
     <message>
         <source>淨利走勢圖</source>
@@ -663,6 +751,21 @@
     <message>
         <source>第 %1 局&#x3000;累積純利 </source>
         <translation>Hand %1&#x3000;Net Total </translation>
+    </message>
+</context>
+<context>
+    <name>drevanto::QtFileDialogs</name>
+    <message>
+        <source>百家樂檔案 (*.BAC)</source>
+        <translation>Baccarat records (*.BAC)</translation>
+    </message>
+    <message>
+        <source>PNG 圖片 (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>CSV 檔案 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -690,6 +793,41 @@
     <message>
         <source>The printer could not finish the document</source>
         <translation>The printer could not finish the document</translation>
+    </message>
+</context>
+<context>
+    <name>drevanto::RecoveryStrip</name>
+    <message>
+        <source>恢復(&amp;R)</source>
+        <translation>&amp;Recover</translation>
+    </message>
+    <message>
+        <source>捨棄(&amp;D)</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>恢復上次未存檔的牌局（%1 手）</source>
+        <translation>Recover the game left unsaved last time (%1 hands)</translation>
+    </message>
+    <message>
+        <source>；其後的紀錄已損壞，無法讀取</source>
+        <translation>; the rest of its journal is damaged and cannot be read</translation>
+    </message>
+    <message>
+        <source>剛才的牌局（%1 手）尚未存檔</source>
+        <translation>The game on show before (%1 hands) is not saved</translation>
+    </message>
+    <message>
+        <source>上次未存檔的牌局已損壞，無法恢復</source>
+        <translation>The game left unsaved last time is damaged and cannot be recovered</translation>
+    </message>
+    <message>
+        <source>關閉</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
     </message>
 </context>
 <context>
@@ -853,6 +991,166 @@ Tie: %3<byte value="xd"/></translation>
     <message>
         <source>「%1」的變更尚未存檔，關閉前要存檔嗎？</source>
         <translation>The changes to “%1” have not been saved. Save them before closing?</translation>
+    </message>
+    <message>
+        <source>下注買莊的金額不能少於零</source>
+        <translation>The Banker bet cannot be less than zero</translation>
+    </message>
+    <message>
+        <source>下注買閒的金額不能少於零</source>
+        <translation>The Player bet cannot be less than zero</translation>
+    </message>
+    <message>
+        <source>下注買和的金額不能少於零</source>
+        <translation>The Tie bet cannot be less than zero</translation>
+    </message>
+    <message>
+        <source>確定再回一步?</source>
+        <translation>Step back another hand?</translation>
+    </message>
+    <message>
+        <source>確定清除所有資料?</source>
+        <translation>Clear all data?</translation>
+    </message>
+    <message>
+        <source>試路中不能記錄，請先按試路完畢</source>
+        <translation>No hand can be recorded during a trial; press End Trial first</translation>
+    </message>
+    <message>
+        <source>確定換新牌靴?</source>
+        <translation>Start a new shoe?</translation>
+    </message>
+    <message>
+        <source>牌靴資料有 %1 項與牌局不符，已略去；牌局與帳目照檔案開啟</source>
+        <translation>%1 items of the shoe data did not match the game and were set aside; the game and the ledger open as the file has them</translation>
+    </message>
+    <message>
+        <source>捨棄這 %1 手？此後無法恢復。</source>
+        <translation>Discard these %1 hands? They cannot be recovered afterwards.</translation>
+    </message>
+    <message>
+        <source>大路</source>
+        <translation>Big Road</translation>
+    </message>
+    <message>
+        <source>大眼仔</source>
+        <translation>Big Eye Boy</translation>
+    </message>
+    <message>
+        <source>小路</source>
+        <translation>Small Road</translation>
+    </message>
+    <message>
+        <source>「小強」路</source>
+        <translation>Cockroach Pig</translation>
+    </message>
+    <message>
+        <source>下注</source>
+        <translation>Stakes</translation>
+    </message>
+    <message>
+        <source>莊</source>
+        <translation>Banker</translation>
+    </message>
+    <message>
+        <source>閒</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>Tie</translation>
+    </message>
+    <message>
+        <source>開出結果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>莊(&amp;B)</source>
+        <translation>&amp;Banker</translation>
+    </message>
+    <message>
+        <source>閒(&amp;P)</source>
+        <translation>&amp;Player</translation>
+    </message>
+    <message>
+        <source>和(&amp;T)</source>
+        <translation>&amp;Tie</translation>
+    </message>
+    <message>
+        <source>回一步</source>
+        <translation>Step Back</translation>
+    </message>
+    <message>
+        <source>清除資料(&amp;C)</source>
+        <translation>&amp;Clear</translation>
+    </message>
+    <message>
+        <source>利潤</source>
+        <translation>Profit</translation>
+    </message>
+    <message>
+        <source>上鋪利潤</source>
+        <translation>Carried Profit</translation>
+    </message>
+    <message>
+        <source>上鋪抽水</source>
+        <translation>Carried Commission</translation>
+    </message>
+    <message>
+        <source>累積利潤</source>
+        <translation>Total Profit</translation>
+    </message>
+    <message>
+        <source>累積抽水</source>
+        <translation>Total Commission</translation>
+    </message>
+    <message>
+        <source>累積純利</source>
+        <translation>Net Total</translation>
+    </message>
+    <message>
+        <source>系統</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>存檔</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>開啟舊檔</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>列印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>使用格線</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>設定(&amp;S)</source>
+        <translation>&amp;Setup</translation>
+    </message>
+    <message>
+        <source>試路</source>
+        <translation>Trial</translation>
+    </message>
+    <message>
+        <source>試莊</source>
+        <translation>Try Banker</translation>
+    </message>
+    <message>
+        <source>試閒</source>
+        <translation>Try Player</translation>
+    </message>
+    <message>
+        <source>試路完畢</source>
+        <translation>End Trial</translation>
+    </message>
+    <message>
+        <source>匯出 CSV…</source>
+        <translation>Export CSV…</translation>
     </message>
 </context>
 <context>

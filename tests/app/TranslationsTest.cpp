@@ -195,5 +195,73 @@ TEST_F(EnglishWindowTest, TheHandsConfirmationIsEnglish) {
     EXPECT_EQ(prompter.questions[0], QStringLiteral("Stakes:\r\nBanker: 1000\r\nPlayer: 0\nTie: 0\r"));
 }
 
+TEST_F(EnglishWindowTest, TheMainWindowsKeysSpeakEnglish) {
+    const struct {
+        const char* name;
+        const char* text;
+    } keys[] = {{"ButtonBanker", "&Banker"},
+                {"ButtonPlayer", "&Player"},
+                {"ButtonTie", "&Tie"},
+                {"ButtonBack", "Step Back"},
+                {"ButtonClear", "&Clear"},
+                {"ButtonSave", "Save"},
+                {"ButtonLoad", "Open"},
+                {"ButtonPrint", "Print"},
+                {"ButtonSetup", "&Setup"},
+                {"ButtonTryBanker", "Try Banker"},
+                {"ButtonTryPlayer", "Try Player"},
+                {"ButtonTryFinish", "End Trial"}};
+    for (const auto& key : keys) {
+        const auto* button = Find<QPushButton>(form.get(), key.name);
+        if (button != nullptr) {
+            EXPECT_EQ(button->text(), QString::fromLatin1(key.text)) << key.name;
+        }
+    }
+}
+
+TEST_F(EnglishWindowTest, TheClearsQuestionIsEnglish) {
+    Hand('B', QStringLiteral("1000"));
+    Find<QPushButton>(form.get(), "ButtonClear")->click();
+    ASSERT_FALSE(prompter.questions.isEmpty());
+    EXPECT_EQ(prompter.questions.back(), QStringLiteral("Clear all data?"));
+}
+
+TEST_F(EnglishWindowTest, ANegativeStakeIsRefusedInEnglish) {
+    Stakes(QStringLiteral("-5"));
+    Find<QPushButton>(form.get(), "ButtonBanker")->click();
+    EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("The Banker bet cannot be less than zero")});
+}
+
+// Under a Chinese locale the window's described texts are as written.
+class ChineseWindowTest : public MainFormTest {
+protected:
+    void SetUp() override {
+        InstallTranslations(*qApp, kTaiwan);
+        MainFormTest::SetUp();
+    }
+    void TearDown() override {
+        form.reset();
+        RemoveTranslators();
+    }
+};
+
+TEST_F(ChineseWindowTest, TheDescribedCaptionsAreAsWritten) {
+    const struct {
+        const char* name;
+        const char* text;
+    } keys[] = {
+        {"ButtonBanker", "莊(&B)"},  {"ButtonPlayer", "閒(&P)"},      {"ButtonTie", "和(&T)"},
+        {"ButtonBack", "回一步"},    {"ButtonClear", "清除資料(&C)"}, {"ButtonSave", "存檔"},
+        {"ButtonLoad", "開啟舊檔"},  {"ButtonPrint", "列印"},         {"ButtonSetup", "設定(&S)"},
+        {"ButtonTryBanker", "試莊"}, {"ButtonTryPlayer", "試閒"},     {"ButtonTryFinish", "試路完畢"}};
+    for (const auto& key : keys) {
+        const auto* button = form->findChild<QPushButton*>(QString::fromLatin1(key.name));
+        ASSERT_NE(button, nullptr) << key.name;
+        EXPECT_EQ(button->text(), QString::fromUtf8(key.text)) << key.name;
+    }
+    Hand('B', QStringLiteral("1000"));
+    EXPECT_EQ(prompter.questions.back(), QStringLiteral("下注金額:\r\n莊:1000\r\n閒:0\n和:0\r"));
+}
+
 }  // namespace
 }  // namespace drevanto
