@@ -220,7 +220,10 @@ void TMainForm::BuildRoadPanels() {
     // The free strip between the label and the slider asks the roads.
     AskRoadStripMain = new AskRoadStrip;
     AskRoadStripMain->setObjectName(QStringLiteral("AskRoadStripMain"));
-    mainPanel->Place(AskRoadStripMain, QRect(52, 182, 548, 24), AnchorLeft | AnchorRight | AnchorBottom);
+    // It begins after the label, which is wider in some languages than here.
+    const int stripLeft = std::max(52, LabelMainRoad->geometry().right() + 8);
+    mainPanel->Place(AskRoadStripMain, QRect(stripLeft, 182, 600 - stripLeft, 24),
+                     AnchorLeft | AnchorRight | AnchorBottom);
 
     PanelBigEyeRoad =
         BuildDerivedRoadPanel(QStringLiteral("BigEyeRoad"), kDerivedPanelWidth, 248, tr("大眼仔"),

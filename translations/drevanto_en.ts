@@ -654,15 +654,15 @@
     </message>
     <message>
         <source>買莊</source>
-        <translation>Banker Bet</translation>
+        <translation>Banker</translation>
     </message>
     <message>
         <source>買閒</source>
-        <translation>Player Bet</translation>
+        <translation>Player</translation>
     </message>
     <message>
         <source>買和</source>
-        <translation>Tie Bet</translation>
+        <translation>Tie</translation>
     </message>
     <message>
         <source>開出</source>
@@ -670,15 +670,15 @@
     </message>
     <message>
         <source>抽水</source>
-        <translation>Commission</translation>
+        <translation>Comm.</translation>
     </message>
     <message>
         <source>累積抽水</source>
-        <translation>Total Commission</translation>
+        <translation>Tot. Comm.</translation>
     </message>
     <message>
         <source>累積利潤</source>
-        <translation>Total Profit</translation>
+        <translation>Tot. Profit</translation>
     </message>
 </context>
 <context>
@@ -1050,15 +1050,15 @@ Tie: %3<byte value="xd"/></translation>
     </message>
     <message>
         <source>莊</source>
-        <translation>Banker</translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>閒</source>
-        <translation>Player</translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>和</source>
-        <translation>Tie</translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>開出結果</source>
@@ -1078,7 +1078,7 @@ Tie: %3<byte value="xd"/></translation>
     </message>
     <message>
         <source>回一步</source>
-        <translation>Step Back</translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>清除資料(&amp;C)</source>
@@ -1094,19 +1094,19 @@ Tie: %3<byte value="xd"/></translation>
     </message>
     <message>
         <source>上鋪抽水</source>
-        <translation>Carried Commission</translation>
+        <translation>Carried Comm.</translation>
     </message>
     <message>
         <source>累積利潤</source>
-        <translation>Total Profit</translation>
+        <translation>Profit</translation>
     </message>
     <message>
         <source>累積抽水</source>
-        <translation>Total Commission</translation>
+        <translation>Comm.</translation>
     </message>
     <message>
         <source>累積純利</source>
-        <translation>Net Total</translation>
+        <translation>Net</translation>
     </message>
     <message>
         <source>系統</source>
@@ -1138,11 +1138,11 @@ Tie: %3<byte value="xd"/></translation>
     </message>
     <message>
         <source>試莊</source>
-        <translation>Try Banker</translation>
+        <translation>Try B</translation>
     </message>
     <message>
         <source>試閒</source>
-        <translation>Try Player</translation>
+        <translation>Try P</translation>
     </message>
     <message>
         <source>試路完畢</source>

@@ -199,18 +199,10 @@ TEST_F(EnglishWindowTest, TheMainWindowsKeysSpeakEnglish) {
     const struct {
         const char* name;
         const char* text;
-    } keys[] = {{"ButtonBanker", "&Banker"},
-                {"ButtonPlayer", "&Player"},
-                {"ButtonTie", "&Tie"},
-                {"ButtonBack", "Step Back"},
-                {"ButtonClear", "&Clear"},
-                {"ButtonSave", "Save"},
-                {"ButtonLoad", "Open"},
-                {"ButtonPrint", "Print"},
-                {"ButtonSetup", "&Setup"},
-                {"ButtonTryBanker", "Try Banker"},
-                {"ButtonTryPlayer", "Try Player"},
-                {"ButtonTryFinish", "End Trial"}};
+    } keys[] = {{"ButtonBanker", "&Banker"},  {"ButtonPlayer", "&Player"},  {"ButtonTie", "&Tie"},
+                {"ButtonBack", "Back"},       {"ButtonClear", "&Clear"},    {"ButtonSave", "Save"},
+                {"ButtonLoad", "Open"},       {"ButtonPrint", "Print"},     {"ButtonSetup", "&Setup"},
+                {"ButtonTryBanker", "Try B"}, {"ButtonTryPlayer", "Try P"}, {"ButtonTryFinish", "End Trial"}};
     for (const auto& key : keys) {
         const auto* button = Find<QPushButton>(form.get(), key.name);
         if (button != nullptr) {
