@@ -340,18 +340,41 @@ bool Apply(const EntryKind& row, QByteArrayView payload, GameSession& game, bool
 
 }  // namespace
 
+// Sixteen bytes at a time (slicing by sixteen): table k holds what a byte
+// does to the CRC with k bytes after it, so that the sixteen bytes are
+// looked up at once; table 0 is the plain byte-wise table, and the bytes
+// left over at the end go through it one by one. The same CRC as bit by bit.
 std::uint32_t Crc32Add(std::uint32_t before, QByteArrayView bytes) {
-    static const auto table = [] {
-        std::array<std::uint32_t, 256> t{};
+    constexpr std::size_t kSlice = 16;
+    using Tables = std::array<std::array<std::uint32_t, 256>, kSlice>;
+    static const Tables t = [] {
+        Tables tables{};
         for (std::uint32_t i = 0; i < 256; ++i) {
             std::uint32_t c = i;
             for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
+            tables[0][i] = c;
         }
-        return t;
+        for (std::size_t k = 1; k < kSlice; ++k)
+            for (std::size_t i = 0; i < 256; ++i)
+                tables[k][i] = (tables[k - 1][i] >> 8) ^ tables[0][tables[k - 1][i] & 0xFF];
+        return tables;
     }();
+    // what the four bytes of a word do, the word's first byte the farthest
+    // from the end of the slice (`last`: the table of its last byte)
+    const auto word = [](std::uint32_t w, std::size_t last) {
+        return t[last + 3][w & 0xFF] ^ t[last + 2][(w >> 8) & 0xFF] ^ t[last + 1][(w >> 16) & 0xFF] ^
+               t[last][w >> 24];
+    };
     std::uint32_t crc = before ^ 0xFFFFFFFFu;
-    for (const char b : bytes) crc = table[(crc ^ std::uint8_t(b)) & 0xFF] ^ (crc >> 8);
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    for (; end - p >= qsizetype(kSlice); p += kSlice) {
+        crc = word(crc ^ qFromLittleEndian<std::uint32_t>(p), 12) ^
+              word(qFromLittleEndian<std::uint32_t>(p + 4), 8) ^
+              word(qFromLittleEndian<std::uint32_t>(p + 8), 4) ^
+              word(qFromLittleEndian<std::uint32_t>(p + 12), 0);
+    }
+    for (; p != end; ++p) crc = t[0][(crc ^ std::uint8_t(*p)) & 0xFF] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
 
@@ -389,26 +412,15 @@ QByteArray SnapshotStart(int backCount) {
     return body;
 }
 
-HashDevice::HashDevice(QIODevice* onTo, std::uint32_t crcBefore)
-    : onTo_(onTo), hash_(QCryptographicHash::Sha256), crc_(crcBefore) {
+ChecksumDevice::ChecksumDevice(QIODevice& onTo, std::uint32_t crcBefore) : onTo_(onTo), crc_(crcBefore) {
     open(QIODevice::WriteOnly);
 }
 
-QByteArray HashDevice::Result() const { return hash_.result(); }
-
-qint64 HashDevice::writeData(const char* data, qint64 length) {
-    const QByteArrayView bytes(data, length);
-    if (onTo_ && onTo_->write(data, length) != length) return -1;
-    hash_.addData(bytes);
-    crc_ = Crc32Add(crc_, bytes);
+qint64 ChecksumDevice::writeData(const char* data, qint64 length) {
+    if (onTo_.write(data, length) != length) return -1;
+    crc_ = Crc32Add(crc_, QByteArrayView(data, length));
     count_ += length;
     return length;
-}
-
-QByteArray RecordFingerprint(const GameRecord& record) {
-    HashDevice hash;
-    WriteRecordTo(hash, record, QChar(u'.'));
-    return hash.Result();
 }
 
 std::optional<RecoveredGame> ReadJournal(const QByteArray& bytes) {

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QCryptographicHash>
 #include <QIODevice>
 #include <QtGlobal>
 #include <cstdint>
@@ -78,14 +77,13 @@ QByteArray JournalEntry(char kind, QByteArrayView payload, std::uint32_t& chain)
 // A snapshot entry's kind and payload up to the record's bytes.
 QByteArray SnapshotStart(int backCount);
 
-// Hashes what is written to it, and passes it on to a device when given
-// one, counting the bytes and their CRC-32 on the way: a long record goes to
-// the journal and to its fingerprint without ever lying in memory whole.
-class HashDevice : public QIODevice {
+// Passes what is written to it on to a device, counting the bytes and their
+// CRC-32 on the way: a long record goes to the journal without ever lying in
+// memory whole.
+class ChecksumDevice : public QIODevice {
 public:
     // crcBefore: the CRC-32 of what went to the device before.
-    explicit HashDevice(QIODevice* onTo = nullptr, std::uint32_t crcBefore = 0);
-    QByteArray Result() const;
+    ChecksumDevice(QIODevice& onTo, std::uint32_t crcBefore);
     qint64 Count() const { return count_; }
     std::uint32_t Crc() const { return crc_; }
 
@@ -94,13 +92,9 @@ protected:
     qint64 writeData(const char* data, qint64 length) override;
 
 private:
-    QIODevice* onTo_;
-    QCryptographicHash hash_;
+    QIODevice& onTo_;
     std::uint32_t crc_;
     qint64 count_ = 0;
 };
-
-// What identifies a record's contents (its file's bytes, hashed).
-QByteArray RecordFingerprint(const GameRecord& record);
 
 }  // namespace drevanto

@@ -62,12 +62,15 @@ void RecoveryJournal::CloseFile() {
 void RecoveryJournal::BeforeChange(const GameSession& game) {
     if (folderUnusable_ || failed_ || handle_ >= 0) return;
     // the first change since the game was saved, opened or started: the game
-    // as it was goes into the journal, and what it was is remembered
-    QByteArray fingerprint;
-    if (WriteSnapshot(game, &fingerprint))
-        cleanFingerprint_ = fingerprint;
-    else
+    // as it was goes into the journal, and what it was is remembered (a copy
+    // of its record: a few milliseconds for the longest, far less than
+    // hashing its file's bytes)
+    if (!WriteSnapshot(game)) {
         failed_ = true;
+        return;
+    }
+    std::optional<GameSession> settled;
+    cleanRecord_ = KeptRecord(game, settled);
 }
 
 void RecoveryJournal::Keep(const GameChange& change, const GameSession& game) {
@@ -126,15 +129,15 @@ void RecoveryJournal::Append(const GameChange& change, const GameSession& game) 
     sync_->Request(handle_);
 }
 
-// The record's bytes go straight to the file (and to its fingerprint); the
-// entry's length and checksum are put in front of them afterwards.
-bool RecoveryJournal::WriteSnapshot(const GameSession& game, QByteArray* fingerprint) {
+// The record's bytes go straight to the file, through the writer a save
+// uses; the entry's length and checksum are put in front of them afterwards.
+bool RecoveryJournal::WriteSnapshot(const GameSession& game) {
     CloseFile();
     const QByteArray body = SnapshotStart(game.BackCount());
     AtomicFile file(Path());
     if (!file.Open()) return false;
     QIODevice& device = file.Device();
-    HashDevice record(&device, Crc32Add(0, body));
+    ChecksumDevice record(device, Crc32Add(0, body));
     std::optional<GameSession> settled;
     if (device.write(kJournalMagic, kJournalMagicLength) != kJournalMagicLength ||
         device.write(QByteArray(8, '\0')) != 8 || device.write(body) != body.size() ||
@@ -144,7 +147,6 @@ bool RecoveryJournal::WriteSnapshot(const GameSession& game, QByteArray* fingerp
     qToLittleEndian(std::uint32_t(body.size() + record.Count()), head.data());
     qToLittleEndian(record.Crc(), head.data() + 4);
     if (!file.WriteAt(kJournalMagicLength, head) || !file.Commit()) return false;
-    if (fingerprint) *fingerprint = record.Result();
     chain_ = record.Crc();
     handle_ = FileSystem::Current().OpenToAppend(Path());
     entriesSinceSnapshot_ = 0;
@@ -153,7 +155,7 @@ bool RecoveryJournal::WriteSnapshot(const GameSession& game, QByteArray* fingerp
 
 void RecoveryJournal::Clean() {
     CloseFile();
-    cleanFingerprint_.reset();
+    cleanRecord_.reset();
     failed_ = false;  // the game is in a record file: nothing is owed
     if (folderUnusable_) return;
     FileSystem& files = FileSystem::Current();
@@ -163,7 +165,7 @@ void RecoveryJournal::Clean() {
 void RecoveryJournal::Close(const GameSession& game) {
     if (handle_ < 0) return;  // no change since the game was saved, opened or started
     std::optional<GameSession> settled;
-    if (cleanFingerprint_ && RecordFingerprint(KeptRecord(game, settled)) == *cleanFingerprint_) Clean();
+    if (cleanRecord_ && KeptRecord(game, settled) == *cleanRecord_) Clean();
     CloseFile();
 }
 
@@ -200,8 +202,7 @@ std::optional<RecoveryJournal::Orphan> RecoveryJournal::TakeOrphan() {
 // way. A game that no journal holds is set aside in memory only.
 std::optional<RecoveryJournal::Orphan> RecoveryJournal::SetAside(const GameSession& game) {
     if (handle_ < 0 && !failed_) return std::nullopt;  // no change since it was saved, opened or started
-    if (!failed_ && cleanFingerprint_ && RecordFingerprint(game.Record()) == *cleanFingerprint_)
-        return std::nullopt;
+    if (!failed_ && cleanRecord_ && game.Record() == *cleanRecord_) return std::nullopt;
     CloseFile();
     Orphan orphan{QString(), nullptr, RecoveredGame{game.Snapshot(), game.BackCount(), false}};
     if (!folderUnusable_ && QFile::exists(Path())) {
@@ -211,7 +212,7 @@ std::optional<RecoveryJournal::Orphan> RecoveryJournal::SetAside(const GameSessi
         lock_ = TakeJournalLock(QDir(folder_).filePath(id_ + kLockSuffix));
         if (!lock_) folderUnusable_ = true;
     }
-    cleanFingerprint_.reset();
+    cleanRecord_.reset();
     failed_ = false;
     return orphan;
 }

@@ -103,7 +103,7 @@ public:
     bool Settle(Orphan& orphan);
 
 private:
-    bool WriteSnapshot(const GameSession& game, QByteArray* fingerprint = nullptr);
+    bool WriteSnapshot(const GameSession& game);
     void Snapshot(const GameSession& game);
     void Append(const GameChange& change, const GameSession& game);
     void CannotKeepUp(const GameSession& game);
@@ -118,9 +118,11 @@ private:
     std::unique_ptr<DiskSync> sync_;
     qint64 entriesSinceSnapshot_ = 0;
     std::uint32_t chain_ = 0;  // the checksum of the last entry written, which the next goes on from
-    // What the game last saved, opened or started with was, once a change
-    // made it differ (until then the game is that one).
-    std::optional<QByteArray> cleanFingerprint_;
+    // The record the game last saved, opened or started with was, once a
+    // change made it differ (until then the game is that one), kept whole:
+    // the journal goes only when the game equals it exactly, so that no game
+    // that differs from its file can ever be taken for it.
+    std::optional<GameRecord> cleanRecord_;
     SettledJournals settled_;
 };
 

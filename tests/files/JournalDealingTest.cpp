@@ -225,7 +225,7 @@ TEST_F(JournalDealingTest, ACorrectionUndoneIsKeptAsTheGameAfterIt) {
     table.Correct({HandCorrection::Kind::Delete, 0, {}});
     table.UndoCorrection();
     const QByteArray bytes = table.File();
-    EXPECT_EQ(bytes[kJournalMagicLength + 8], 'S');
+    EXPECT_EQ(bytes[kJournalMagicLength + 8], 'G');  // a snapshot of the chained kind
     EXPECT_EQ(kJournalMagicLength + 8 + qFromLittleEndian<std::uint32_t>(bytes.constData() + kJournalMagicLength),
               bytes.size());
     ExpectHolds(bytes, table.Game());

@@ -162,6 +162,41 @@ TEST_F(RecoveryJournalTest, AJournalIsLeftOnlyForAGameInNoFile) {
     }
 }
 
+// The game is compared with the one it was saved or opened as exactly, so a
+// change that keeps the record's length, hands and totals' form (a hand's
+// outcome corrected, a stake of the same digits) still keeps the journal;
+// corrected back, the game is the saved one again, and no journal is left.
+TEST_F(RecoveryJournalTest, OnlyTheGameExactlyAsSavedLeavesNoJournal) {
+    const auto saved = [] {
+        GameSession game;
+        game.RecordHand('B', {100 * kUnit, 0, 0}, u'.');
+        game.RecordHand('P', {0, 100 * kUnit, 0}, u'.');
+        return game;
+    };
+    const auto correct = [](RecoveryJournal& journal, GameSession& game, char result) {
+        journal.BeforeChange(game);
+        journal.Keep(game.Correct({HandCorrection::Kind::Change, 0, {result, {100 * kUnit, 0, 0}, {}}}, u'.'),
+                     game);
+    };
+    {
+        GameSession game = saved();
+        RecoveryJournal journal(Folder());
+        correct(journal, game, 'P');
+        journal.Close(game);
+        ASSERT_TRUE(QFile::exists(journal.Path()));
+        EXPECT_EQ(ReadJournal(ReadBytes(journal.Path()))->record, game.Snapshot());
+        EXPECT_TRUE(QFile::remove(journal.Path()));
+    }
+    {
+        GameSession game = saved();
+        RecoveryJournal journal(Folder());
+        correct(journal, game, 'P');
+        correct(journal, game, 'B');  // back as it was
+        journal.Close(game);
+        EXPECT_FALSE(QFile::exists(journal.Path()));
+    }
+}
+
 // A journal is offered to one copy only, and never while its copy runs.
 TEST_F(RecoveryJournalTest, OnlyTheJournalOfACopyThatIsGoneIsOfferedAndOnlyOnce) {
     GameSession game;
