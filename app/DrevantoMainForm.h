@@ -147,9 +147,7 @@ public:
     explicit TMainForm(const MainFormServices& services, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // What the window shows, for reading: its controls and how it draws the
-    // roads. Only the window changes them.
-    const MainFormControls& Controls() const { return *this; }
+    // How the window draws the roads, for reading. Only the window changes it.
     const MainFormDrawing& Drawing() const { return *this; }
     // The setup dialog the program made once the window was shown.
     void UseSetupDialog(TSetupDlg* dialog) { SetupDlg = dialog; }

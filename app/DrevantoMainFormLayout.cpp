@@ -507,6 +507,7 @@ void TMainForm::ConnectViews() {
     Views = new GameViews(*this, ViewedGame{session_, entry_, RoadPalette, chosenDecks_}, window,
                           services_.fileDialogs,
                           [this](const std::function<void()>& step) { GuardedCall(step); });
+    Views->setObjectName(QStringLiteral("Views"));
     // after the views' own commands on the main road's menu
     ActionDragonTail = AddDragonTailToggle(
         ImageMainRoad, [this](bool on) { GuardedCall([this, on] { ActionDragonTailClick(on); }); });

@@ -13,17 +13,21 @@
 #include <random>
 #include <string>
 
-#include "DrevantoMainForm.h"
 #include "BeadPlateWindow.h"
 #include "BenchWindow.h"
+#include "DrevantoMainForm.h"
 #include "Fonts.h"
 #include "GameSession.h"
 #include "GameViews.h"
 #include "ProfitCurveWindow.h"
 #include "RoadImage.h"
+#include "WindowProbe.h"
 
 namespace {
 
+using drevanto::Child;
+using drevanto::GameViews;
+using drevanto::RoadImage;
 using drevanto::TMainForm;
 
 
@@ -75,9 +79,10 @@ BENCHMARK(BM_DrawAll2047Hands)->Unit(benchmark::kMicrosecond);
 void BM_DrawAndPaintVisible2047Hands(benchmark::State& state) {
     auto window = WindowWith(RandomRecord(2047, 7));
     TMainForm* form = window->form.get();
+    const RoadImage* mainRoad = Child<RoadImage>(*form, "ImageMainRoad");
     for (auto _ : state) {
         form->DrawAll();
-        benchmark::DoNotOptimize(form->Controls().ImageMainRoad->Render(QRect(0, 0, 756, 175)));
+        benchmark::DoNotOptimize(mainRoad->Render(QRect(0, 0, 756, 175)));
     }
 }
 BENCHMARK(BM_DrawAndPaintVisible2047Hands)->Unit(benchmark::kMicrosecond);
@@ -131,14 +136,14 @@ void BM_PeakMemoryOfLargestPictures(benchmark::State& state) {
         record.MainRoad = road;
         record.WinLose = std::string(road.size(), 'W');
         form->Adopt(record);
-        form->Controls().TrackBarMainRoad->setValue(50);
-        for (QSlider* slider :
-             {form->Controls().TrackBarBigEyeRoad, form->Controls().TrackBarSmallRoad, form->Controls().TrackBarCockroachRoad})
-            slider->setValue(30);
+        Child<QSlider>(*form, "TrackBarMainRoad")->setValue(50);
+        for (const char* slider : {"TrackBarBigEyeRoad", "TrackBarSmallRoad", "TrackBarCockroachRoad"})
+            Child<QSlider>(*form, slider)->setValue(30);
         form->DrawAll();
-        const QSize picture = form->Controls().ImageMainRoad->PictureSize();
+        const RoadImage* mainRoad = Child<RoadImage>(*form, "ImageMainRoad");
+        const QSize picture = mainRoad->PictureSize();
         benchmark::DoNotOptimize(
-            form->Controls().ImageMainRoad->Render(QRect(picture.width() - 756, picture.height() - 175, 756, 175)));
+            mainRoad->Render(QRect(picture.width() - 756, picture.height() - 175, 756, 175)));
         added = PeakRssKb() - before;
     }
     state.counters["peak_added_MB"] = static_cast<double>(added) / 1024.0;
@@ -164,8 +169,9 @@ enum ViewsOpen { kNone = 0, kBoth = 1, kBeadPlate = 2, kCurve = 3 };
 const char* const kViewsOpen[] = {"views closed", "views open", "bead plate open", "curve open"};
 
 void OpenViews(TMainForm* form, int which) {
-    if (which == kBoth || which == kBeadPlate) form->Controls().Views->ActionBeadPlate->trigger();
-    if (which == kBoth || which == kCurve) form->Controls().Views->ActionProfitCurve->trigger();
+    GameViews* views = Child<GameViews>(*form, "Views");
+    if (which == kBoth || which == kBeadPlate) views->ActionBeadPlate->trigger();
+    if (which == kBoth || which == kCurve) views->ActionProfitCurve->trigger();
     QApplication::processEvents();
 }
 
@@ -213,9 +219,10 @@ void BM_OpenViewFirstTime(benchmark::State& state) {
         auto window = WindowWith({});
         TMainForm* form = window->form.get();
         form->Adopt(PlayedRecord(int(state.range(0))));
+        GameViews* views = Child<GameViews>(*form, "Views");
         QApplication::processEvents();
         state.ResumeTiming();
-        (curve ? form->Controls().Views->ActionProfitCurve : form->Controls().Views->ActionBeadPlate)->trigger();
+        (curve ? views->ActionProfitCurve : views->ActionBeadPlate)->trigger();
         QApplication::processEvents();
         state.PauseTiming();
         window.reset();
@@ -240,8 +247,9 @@ void BM_ReopenViewAfterHands(benchmark::State& state) {
     auto window = WindowWith({});
     TMainForm* form = window->form.get();
     form->Adopt(PlayedRecord(int(state.range(0))));
-    QAction* action = curve ? form->Controls().Views->ActionProfitCurve : form->Controls().Views->ActionBeadPlate;
-    QWidget* view = curve ? static_cast<QWidget*>(form->Controls().Views->ProfitCurve()) : form->Controls().Views->BeadPlate();
+    GameViews* views = Child<GameViews>(*form, "Views");
+    QAction* action = curve ? views->ActionProfitCurve : views->ActionBeadPlate;
+    QWidget* view = curve ? static_cast<QWidget*>(views->ProfitCurve()) : views->BeadPlate();
     for (auto _ : state) {
         state.PauseTiming();
         view->close();

@@ -12,6 +12,7 @@
 #include "GameSession.h"
 #include "MainFormFixture.h"
 #include "RecordFile.h"
+#include "WindowProbe.h"
 
 namespace drevanto {
 namespace {
@@ -122,7 +123,7 @@ protected:
         EXPECT_EQ(form->Snapshot(), before);
         prompter = FakePrompter();
         fileDialogs.openPath = WithRecordExtension(path);
-        form->Controls().ButtonLoad->click();
+        Child<QPushButton>(*form, "ButtonLoad")->click();
         return {named, prompter.errors};
     }
 };

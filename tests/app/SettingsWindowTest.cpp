@@ -5,6 +5,7 @@
 #include "ColorBox.h"
 #include "MainFormFixture.h"
 #include "RoadImage.h"
+#include "WindowProbe.h"
 
 namespace drevanto {
 namespace {
@@ -26,7 +27,7 @@ protected:
             if (edit) edit(dialog);
             return true;
         };
-        form->Controls().ButtonSetup->click();
+        Child<QPushButton>(*form, "ButtonSetup")->click();
     }
 };
 
@@ -46,7 +47,7 @@ TEST_F(SettingsWindowTest, DefaultsConfirmedWriteTheExampleFile) {
 
     CreateForm();
     EXPECT_EQ(form->Drawing().RoadPalette, RoadPalette{});
-    EXPECT_EQ(Presets(form->Controls().ComboBoxBetTie), (QStringList{"1000", "2000", "3000"}));
+    EXPECT_EQ(Presets(Child<QComboBox>(*form, "ComboBoxBetTie")), (QStringList{"1000", "2000", "3000"}));
 }
 
 // The program makes the setup dialog just after the window's first frame; a
@@ -66,10 +67,10 @@ TEST_F(SettingsWindowTest, CancelWritesAndChangesNothing) {
         dialog.MemoBetBanker->setPlainText(QStringLiteral("5"));
         return false;
     };
-    form->Controls().ButtonSetup->click();
+    Child<QPushButton>(*form, "ButtonSetup")->click();
     EXPECT_FALSE(QFile::exists(SettingsPath()));
     EXPECT_EQ(form->Drawing().RoadPalette, RoadPalette{});
-    EXPECT_EQ(Presets(form->Controls().ComboBoxBetBanker), (QStringList{"1000", "2000", "3000"}));
+    EXPECT_EQ(Presets(Child<QComboBox>(*form, "ComboBoxBetBanker")), (QStringList{"1000", "2000", "3000"}));
 }
 
 // New colours and lists are in force at once, a typed stake stays, and the
@@ -83,18 +84,18 @@ TEST_F(SettingsWindowTest, ConfirmedSettingsAreInForceAtOnce) {
         dialog.MemoBetTie->setPlainText(QString());
     });
     EXPECT_EQ(form->Drawing().RoadPalette.Banker, 0x00FF00u);
-    EXPECT_EQ(Presets(form->Controls().ComboBoxBetBanker), (QStringList{"10", "", "30"}));
-    EXPECT_TRUE(Presets(form->Controls().ComboBoxBetTie).isEmpty());
-    EXPECT_EQ(form->Controls().ComboBoxBetBanker->currentText(), "150");
+    EXPECT_EQ(Presets(Child<QComboBox>(*form, "ComboBoxBetBanker")), (QStringList{"10", "", "30"}));
+    EXPECT_TRUE(Presets(Child<QComboBox>(*form, "ComboBoxBetTie")).isEmpty());
+    EXPECT_EQ(Child<QComboBox>(*form, "ComboBoxBetBanker")->currentText(), "150");
     // The main road's ring has no mark (no stakes): the plain Banker colour.
-    const QImage picture = form->Controls().ImageMainRoad->Render(QRect(0, 0, 27, 27));
+    const QImage picture = Child<RoadImage>(*form, "ImageMainRoad")->Render(QRect(0, 0, 27, 27));
     EXPECT_EQ(picture.pixelColor(12, 2), QColor(0, 255, 0));
     EXPECT_TRUE(SettingsBytes().contains("[BetBanker]\r\n0=10\r\n1=\r\n2=30\r\n"));
     EXPECT_FALSE(SettingsBytes().contains("[BetTie]"));
 
     CreateForm();  // an emptied list is the defaults at the next start
-    EXPECT_EQ(Presets(form->Controls().ComboBoxBetTie), (QStringList{"1000", "2000", "3000"}));
-    EXPECT_EQ(Presets(form->Controls().ComboBoxBetBanker), (QStringList{"10", "", "30"}));
+    EXPECT_EQ(Presets(Child<QComboBox>(*form, "ComboBoxBetTie")), (QStringList{"1000", "2000", "3000"}));
+    EXPECT_EQ(Presets(Child<QComboBox>(*form, "ComboBoxBetBanker")), (QStringList{"10", "", "30"}));
     EXPECT_EQ(form->Drawing().RoadPalette.Banker, 0x00FF00u);
 }
 
@@ -115,8 +116,8 @@ TEST_F(SettingsWindowTest, StartUpReadsColoursAndPresetsFromTheFile) {
     CreateForm();
     EXPECT_EQ(form->Drawing().RoadPalette.Banker, 0xFF00u);
     EXPECT_EQ(form->Drawing().RoadPalette.Player, RoadPalette{}.Player);
-    EXPECT_EQ(Presets(form->Controls().ComboBoxBetPlayer), (QStringList{"", "50", "60"}));
-    EXPECT_EQ(Presets(form->Controls().ComboBoxBetBanker), (QStringList{"1000", "2000", "3000"}));
+    EXPECT_EQ(Presets(Child<QComboBox>(*form, "ComboBoxBetPlayer")), (QStringList{"", "50", "60"}));
+    EXPECT_EQ(Presets(Child<QComboBox>(*form, "ComboBoxBetBanker")), (QStringList{"1000", "2000", "3000"}));
 }
 
 // The coloured frames around the result buttons keep their fixed colours.
@@ -125,9 +126,9 @@ TEST_F(SettingsWindowTest, ResultButtonFramesKeepTheirColours) {
         dialog.ColorBoxBanker->SetSelected(0x00FF00);
         dialog.ColorBoxPlayer->SetSelected(0x00FFFF);
     });
-    EXPECT_EQ(form->Controls().PanelColorBanker->palette().color(QPalette::Window), QColor(Qt::red));
-    EXPECT_EQ(form->Controls().PanelColorPlayer->palette().color(QPalette::Window), QColor(Qt::blue));
-    EXPECT_EQ(form->Controls().PanelColorTie->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(Child<QWidget>(*form, "PanelColorBanker")->palette().color(QPalette::Window), QColor(Qt::red));
+    EXPECT_EQ(Child<QWidget>(*form, "PanelColorPlayer")->palette().color(QPalette::Window), QColor(Qt::blue));
+    EXPECT_EQ(Child<QWidget>(*form, "PanelColorTie")->palette().color(QPalette::Window), QColor(Qt::black));
 }
 
 }  // namespace

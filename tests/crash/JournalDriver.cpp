@@ -21,6 +21,7 @@
 #include "RecordFile.h"
 #include "RecoveryStrip.h"
 #include "SetupDialog.h"
+#include "WindowProbe.h"
 
 namespace {
 
@@ -60,12 +61,14 @@ int main(int argc, char** argv) {
 
     if (std::strcmp(argv[1], "recover") == 0) {
         // said at once: whatever runs at exit (a leak check) cannot swallow it
-        if (!form->Controls().RecoveryStripMain->RecoverButton()->isVisibleTo(form.get())) {
+        if (!Child<drevanto::RecoveryStrip>(*form, "RecoveryStrip")
+                 ->RecoverButton()
+                 ->isVisibleTo(form.get())) {
             std::printf("nothing\n");
             std::fflush(stdout);
             return 0;
         }
-        Click(form->Controls().RecoveryStripMain->RecoverButton());
+        Click(Child<drevanto::RecoveryStrip>(*form, "RecoveryStrip")->RecoverButton());
         drevanto::SaveRecordFile(QString::fromLocal8Bit(argv[3]), form->Snapshot(), u'.');
         std::printf("recovered\n");
         std::fflush(stdout);
@@ -87,9 +90,9 @@ int main(int argc, char** argv) {
                 for (const drevanto::HandMarks mark :
                      {drevanto::kBankerPair, drevanto::kPlayerPair, drevanto::kNatural})
                     if (step.dealt.marks & mark) form->ToggleMark(mark);
-                Type(form->Controls().ComboBoxBetBanker, step.banker);
-                Type(form->Controls().ComboBoxBetPlayer, step.player);
-                Type(form->Controls().ComboBoxBetTie, step.tie);
+                Type(Child<QComboBox>(*form, "ComboBoxBetBanker"), step.banker);
+                Type(Child<QComboBox>(*form, "ComboBoxBetPlayer"), step.player);
+                Type(Child<QComboBox>(*form, "ComboBoxBetTie"), step.tie);
                 Press(form.get(), step.result == 'B'   ? Qt::Key_B
                                   : step.result == 'P' ? Qt::Key_P
                                                        : Qt::Key_T);
@@ -106,10 +109,10 @@ int main(int argc, char** argv) {
                 if (!QTest::qWaitFor([&] { return form->Session().MainRoad().empty(); })) return 6;
                 break;
             case Step::Trial:
-                Type(form->Controls().ComboBoxBetBanker, step.banker);
-                Click(step.result == 'B' ? form->Controls().ButtonTryBanker
-                                         : form->Controls().ButtonTryPlayer);
-                Click(form->Controls().ButtonTryFinish);
+                Type(Child<QComboBox>(*form, "ComboBoxBetBanker"), step.banker);
+                Click(step.result == 'B' ? Child<QPushButton>(*form, "ButtonTryBanker")
+                                         : Child<QPushButton>(*form, "ButtonTryPlayer"));
+                Click(Child<QPushButton>(*form, "ButtonTryFinish"));
                 break;
             case Step::Burn:
                 form->BurnCard(step.card);
