@@ -23,13 +23,11 @@
 #include "ErrorText.h"
 #include "Exports.h"
 #include "FileDialogs.h"
-#include "FileSystem.h"
-#include "JournalNote.h"
 #include "PendingRecord.h"
 #include "PrintDialog.h"
 #include "PrintSheet.h"
 #include "RecordFile.h"
-#include "RecoveryJournal.h"
+#include "RecoveryOffers.h"
 #include "RecoveryStrip.h"
 #include "RoadDrawing.h"
 #include "RoadImage.h"
@@ -210,9 +208,7 @@ bool TMainForm::Bet(char result, bool trial) {
 // and the strip says how the journal fares.
 void TMainForm::Journaled(const std::function<GameChange()>& change) {
     const bool inTrial = session_.InTrial();
-    journal_->BeforeChange(session_);
-    journal_->Keep(change(), session_);
-    ShowJournalState();
+    offers_->Journaled(session_, change);
     if (inTrial || !session_.InTrial()) document_.Changed();  // a trial hand goes again: no change
     ShowDocument();
 }
@@ -254,7 +250,7 @@ void TMainForm::ButtonTryPlayerClick() { TryBet('P'); }
 void TMainForm::ButtonTryFinishClick() {
     if (!session_.InTrial()) return;
     // the end of a trial hand returns the game to what the journal holds
-    journal_->Keep(session_.FinishTrial(), session_);
+    offers_->Keep(session_.FinishTrial(), session_);
     Refresh();
     ShowTrialMode();
     emit EntryChanged(QString());
@@ -397,10 +393,9 @@ void TMainForm::Adopt(GameRecord record) { AdoptOpened(LayOutGame(std::move(reco
 
 // The game it replaces, when it is in no file, stays on offer.
 void TMainForm::AdoptOpened(LaidOutGame&& game, const QString& path) {
-    std::optional<RecoveryJournal::Orphan> replaced = journal_->SetAside(session_);
-    journal_->Keep(PutInPlace(std::move(game), change::RecordReplaced::By::Opening), session_);
-    OfferReplaced(std::move(replaced));
-    ShowJournalState();
+    offers_->Replace(session_, std::move(game), [this](LaidOutGame&& opened) {
+        return PutInPlace(std::move(opened), change::RecordReplaced::By::Opening);
+    });
     document_.InFile(path);
     ShowDocument();
 }
@@ -473,80 +468,14 @@ void TMainForm::OpenNamedRecord(const QString& name) {
 
 // ---------------------------------------------------------------- recovery
 
-// A journal of a copy that died is offered whenever it can be read, even
-// where this copy can keep no journal of its own.
-void TMainForm::OfferRecovery() {
-    std::optional<RecoveryJournal::Orphan> orphan = journal_->TakeOrphan();
-    if (orphan) {
-        if (orphan->game)
-            RecoveryStripMain->Offer(orphan->game->record.HandCount(), orphan->game->damaged);
-        else
-            RecoveryStripMain->OfferNothing();
-        offered_ = std::move(orphan);
-    }
-    ShowJournalState();
-}
-
-// A game just replaced (by an opened record or a recovery) is offered in
-// place of any earlier offer, which stays on the disk for the next start.
-void TMainForm::OfferReplaced(std::optional<RecoveryJournal::Orphan> replaced) {
-    if (!replaced) return;
-    offered_ = std::move(replaced);
-    RecoveryStripMain->OfferReplaced(offered_->game->record.HandCount());
-}
-
-// The recovered game takes the place of the one on show, in one step; the
-// one on show, when it is in no file, becomes the one offered, so that the
-// two can be swapped back. The recovered game's journal goes only once this
-// copy's journal holds the game.
+// The offered game in place of the one on show, which stays on offer.
 void TMainForm::RecoverOffered() {
-    if (!offered_ || !offered_->game) return;
-    LaidOutGame recovered =
-        LayOutGame(offered_->game->record, offered_->game->backCount);  // the offer stands if this fails
-    std::optional<RecoveryJournal::Orphan> replaced = journal_->SetAside(session_);
-    journal_->Keep(PutInPlace(std::move(recovered), change::RecordReplaced::By::Recovery), session_);
-    RecoveryJournal::Orphan taken = std::move(*offered_);
-    offered_.reset();
-    RecoveryStripMain->EndOffer();
-    KeepUntilHeld(std::move(taken));
-    OfferReplaced(std::move(replaced));
-    ShowJournalState();
+    const bool recovered = offers_->RecoverOffered(session_, [this](LaidOutGame&& game) {
+        return PutInPlace(std::move(game), change::RecordReplaced::By::Recovery);
+    });
+    if (!recovered) return;
     document_.Recovered();
     ShowDocument();
-}
-
-void TMainForm::KeepUntilHeld(RecoveryJournal::Orphan&& recovered) {
-    if (journal_->Holds() && RecoveryJournal::Discard(recovered)) return;
-    keptUntilSaved_.push_back(std::move(recovered));
-}
-
-// Recovered games' journals kept while this copy's journal could not hold
-// them go once the game is in a record file.
-void TMainForm::ForgetKeptJournals() {
-    for (RecoveryJournal::Orphan& kept : keptUntilSaved_) journal_->Settle(kept);
-    keptUntilSaved_.clear();
-}
-
-void TMainForm::DiscardOffered() {
-    if (!offered_) {  // a notice closed
-        RecoveryStripMain->SetNote(QString());
-        return;
-    }
-    const int hands = offered_->game ? offered_->game->record.HandCount() : 0;
-    if (hands > 0 && !prompter_->AskYesNo(QStringLiteral("捨棄這 %1 手？此後無法恢復。").arg(hands))) return;
-    if (!RecoveryJournal::Discard(*offered_))
-        throw TextError(QStringLiteral("Unable to write to ") + FolderOf(offered_->path));
-    offered_.reset();
-    RecoveryStripMain->EndOffer();
-}
-
-// What the strip says of the journal, said when it changes.
-void TMainForm::ShowJournalState() {
-    const QString note =
-        services_.dataFolder.isEmpty() ? QString() : JournalNote(journal_->Problem(), offered_.has_value());
-    if (note == journalNote_) return;
-    journalNote_ = note;
-    RecoveryStripMain->SetNote(note);
 }
 
 // ---------------------------------------------------------------- exports

@@ -11,11 +11,10 @@
 #include "DocumentState.h"
 #include "GameSession.h"
 #include "HandEntry.h"
+#include "LaidOutGame.h"
 #include "LedgerModel.h"
 #include "Money.h"
-#include "LaidOutGame.h"
 #include "Prompter.h"
-#include "RecoveryJournal.h"
 #include "RoadView.h"
 
 class QAction;
@@ -39,6 +38,7 @@ class PendingRecord;
 class GameViews;
 class PrintDialog;
 class Printer;
+class RecoveryOffers;
 class RecoveryStrip;
 class RoadImage;
 class TSetupDlg;
@@ -296,21 +296,11 @@ private:
     // and one put in place as an opened record file.
     GameChange PutInPlace(LaidOutGame&& game, change::RecordReplaced::By by);
     void AdoptOpened(LaidOutGame&& game, const QString& path = QString());
-    // The journal of this game, and the game of a copy that died, offered.
-    void OfferRecovery();
-    void OfferReplaced(std::optional<RecoveryJournal::Orphan> replaced);
     void RecoverOffered();
-    void KeepUntilHeld(RecoveryJournal::Orphan&& recovered);
-    void ForgetKeptJournals();
-    void DiscardOffered();
-    void ShowJournalState();
 
     TSetupDlg* SetupDlg;  // made by the program once the window is shown
     MainFormServices services_;
-    std::unique_ptr<RecoveryJournal> journal_;
-    std::optional<RecoveryJournal::Orphan> offered_;
-    std::vector<RecoveryJournal::Orphan> keptUntilSaved_;
-    QString journalNote_;  // what the strip last said of the journal
+    std::unique_ptr<RecoveryOffers> offers_;  // the journal of this game, and the games journals kept
     std::unique_ptr<TSetupDlg> ownSetupDlg_;
     Prompter* prompter_;
     GameSession session_;

@@ -25,7 +25,7 @@
 #include "GameViews.h"
 #include "LedgerView.h"
 #include "PictureMenu.h"
-#include "RecoveryJournal.h"
+#include "RecoveryOffers.h"
 #include "RecoveryStrip.h"
 #include "RoadImage.h"
 #include "SetupDialog.h"
@@ -163,14 +163,13 @@ TMainForm::TMainForm(const MainFormServices& services, QWidget* parent)
     connect(RecoveryStripMain, &RecoveryStrip::Recover, this,
             [this] { GuardedCall([this] { RecoverOffered(); }); });
     connect(RecoveryStripMain, &RecoveryStrip::Discard, this,
-            [this] { GuardedCall([this] { DiscardOffered(); }); });
-    journal_ = std::make_unique<RecoveryJournal>(services_.dataFolder, services_.settledJournals);
-    OfferRecovery();
+            [this] { GuardedCall([this] { offers_->DiscardOffered(); }); });
+    offers_ = std::make_unique<RecoveryOffers>(*RecoveryStripMain, *prompter_, services_.dataFolder,
+                                               services_.settledJournals);
+    offers_->OfferRecovery();
 }
 
-// The journal stays behind only for a game that is in no record file, and a
-// game offered but not answered stays for next time.
-TMainForm::~TMainForm() { journal_->Close(session_); }
+TMainForm::~TMainForm() { offers_->Close(session_); }
 
 // The whole window, frame included, goes to the middle of the screen. The
 // frame's size is known only once a window manager has framed the window, so

@@ -15,10 +15,14 @@ namespace {
 // Writes a file whole in place of any old one; anything short of a file
 // on the disk under its name is reported, and the old file stays.
 void WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& write) {
-    if (!ReplaceFileWith(path, write)) throw TextError(QStringLiteral("Unable to write to ") + path);
+    if (!ReplaceFileWith(path, write)) throw UnableToWrite(path);
 }
 
 }  // namespace
+
+TextError UnableToWrite(const QString& name) {
+    return TextError(QStringLiteral("Unable to write to ") + name);
+}
 
 QImage WholePicture(const RoadImage& image) { return image.Render(QRect(QPoint(0, 0), image.PictureSize())); }
 

@@ -7,6 +7,11 @@
 namespace drevanto {
 
 class RoadImage;
+class TextError;
+
+// What the window says of any file or folder it could not write:
+// "Unable to write to <name>".
+TextError UnableToWrite(const QString& name);
 
 // The whole of a road picture as pixels: every part of its retained surface,
 // not only what its scroll area shows.
