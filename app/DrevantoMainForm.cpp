@@ -23,6 +23,7 @@
 #include "ErrorText.h"
 #include "Exports.h"
 #include "FileDialogs.h"
+#include "Outcome.h"
 #include "PendingRecord.h"
 #include "PrintDialog.h"
 #include "PrintSheet.h"
@@ -31,6 +32,7 @@
 #include "RecoveryStrip.h"
 #include "RoadDrawing.h"
 #include "RoadImage.h"
+#include "RoadPanel.h"
 #include "SettingsFile.h"
 #include "Settlement.h"
 #include "SetupDialog.h"
@@ -55,12 +57,9 @@ void TMainForm::GuardedCall(const std::function<void()>& step) {
 void TMainForm::FormCreate() {
     // Each position change runs the slider's handler, which draws that road -
     // with gap 0, since the gaps are set only afterwards.
-    TrackBarMainRoad->setValue(25);
-    TrackBarBigEyeRoad->setValue(12);
-    TrackBarSmallRoad->setValue(12);
-    TrackBarCockroachRoad->setValue(12);
-    for (RoadView* view : {&MainRoadView, &BigEyeRoadView, &SmallRoadView, &CockroachRoadView})
-        view->CellGap = 2;
+    roads_[kMainRoad]->Slider()->setValue(25);
+    for (int road : {kBigEyeRoad, kSmallRoad, kCockroachRoad}) roads_[road]->Slider()->setValue(12);
+    for (RoadPanel* road : roads_) road->SetCellGap(2);
     for (int column = 0; column < kLedgerColumnCount; ++column)
         ledger_->SetHeaderText(column, LedgerHeaderTexts()[std::size_t(column)]);
     GetDataFromGrid();
@@ -71,7 +70,7 @@ void TMainForm::FormCreate() {
 // file gives the defaults.
 void TMainForm::LoadSettings() {
     const Settings settings = ReadSettings(services_.settingsPath);
-    RoadPalette = settings.palette;
+    style_.palette = settings.palette;
     SetPresetLists(settings.betBanker, settings.betPlayer, settings.betTie);
     chosenDecks_ = ReadShoeDecks(services_.settingsPath);
     dragonTail_ = ReadDragonTail(services_.settingsPath);
@@ -81,8 +80,9 @@ void TMainForm::LoadSettings() {
 }
 
 void TMainForm::SetPresetLists(const QStringList& banker, const QStringList& player, const QStringList& tie) {
+    presets_ = {banker, player, tie};
     const std::pair<QComboBox*, const QStringList*> boxes[] = {
-        {ComboBoxBetBanker, &banker}, {ComboBoxBetPlayer, &player}, {ComboBoxBetTie, &tie}};
+        {ComboBoxBetBanker, &presets_[0]}, {ComboBoxBetPlayer, &presets_[1]}, {ComboBoxBetTie, &presets_[2]}};
     for (const auto& [box, presets] : boxes) {
         const QString typed = box->currentText();
         box->clear();
@@ -143,9 +143,9 @@ void TMainForm::ShowTotals() {
 
 // ---------------------------------------------------------------- entering a hand
 
-void TMainForm::ButtonBankerClick() { Bet('B', false); }
-void TMainForm::ButtonPlayerClick() { Bet('P', false); }
-void TMainForm::ButtonTieClick() { Bet('T', false); }
+void TMainForm::ButtonBankerClick() { Bet(kBankerCode, false); }
+void TMainForm::ButtonPlayerClick() { Bet(kPlayerCode, false); }
+void TMainForm::ButtonTieClick() { Bet(kTieCode, false); }
 
 // Reads the three stakes in the order Banker, Player, Tie; the first negative
 // one is refused with its side's message and the rest are not read.
@@ -193,7 +193,7 @@ bool TMainForm::Bet(char result, bool trial) {
     }
     emit EntryChanged(QString());
     GetDataFromGrid();
-    if (result == 'T') {
+    if (result == kTieCode) {
         DrawMainRoad();  // a tie cannot change a derived road
     } else {
         CalOthersRoad();
@@ -244,8 +244,8 @@ void TMainForm::TryBet(char result) {
     if (Bet(result, true)) ShowTrialMode();
 }
 
-void TMainForm::ButtonTryBankerClick() { TryBet('B'); }
-void TMainForm::ButtonTryPlayerClick() { TryBet('P'); }
+void TMainForm::ButtonTryBankerClick() { TryBet(kBankerCode); }
+void TMainForm::ButtonTryPlayerClick() { TryBet(kPlayerCode); }
 
 void TMainForm::ButtonTryFinishClick() {
     if (!session_.InTrial()) return;
@@ -329,30 +329,21 @@ void TMainForm::ChooseDecks(int decks) {
 // The game keeps its derived roads as hands come and go; here the pictures
 // of the three are brought up to them.
 void TMainForm::CalOthersRoad() {
-    for (RoadImage* image : {ImageBigEyeRoad, ImageSmallRoad, ImageCockroachRoad}) image->RoadChanged();
+    for (int road : {kBigEyeRoad, kSmallRoad, kCockroachRoad}) roads_[road]->Image()->RoadChanged();
 }
 
-void TMainForm::DrawGameResult(RoadImage* image, int cellSize, int cellGap, bool mainRoad) {
-    image->Draw(cellSize, cellGap, mainRoad, RoadStyle{SpeedButtonUseGrid->isChecked(), RoadPalette},
-                dragonTail_);
-}
+void TMainForm::DrawGameResult(RoadPanel& road) { road.Draw(style_, dragonTail_); }
 
 // Every change of the record or the palette redraws the main road, so the
 // ask-road strip and any other view of the game follow it here.
 void TMainForm::DrawMainRoad() {
-    DrawGameResult(ImageMainRoad, MainRoadView.CellSize, MainRoadView.CellGap, true);
-    AskRoadStripMain->Show(session_.MainRoad(), session_.Counts(), RoadPalette);
+    DrawGameResult(*roads_[kMainRoad]);
+    AskRoadStripMain->Show(session_.MainRoad(), session_.Counts(), style_.palette);
     emit GameShown();
 }
-void TMainForm::DrawBigEyeRoad() {
-    DrawGameResult(ImageBigEyeRoad, BigEyeRoadView.CellSize, BigEyeRoadView.CellGap, false);
-}
-void TMainForm::DrawSmallRoad() {
-    DrawGameResult(ImageSmallRoad, SmallRoadView.CellSize, SmallRoadView.CellGap, false);
-}
-void TMainForm::DrawCockroachRoad() {
-    DrawGameResult(ImageCockroachRoad, CockroachRoadView.CellSize, CockroachRoadView.CellGap, false);
-}
+void TMainForm::DrawBigEyeRoad() { DrawGameResult(*roads_[kBigEyeRoad]); }
+void TMainForm::DrawSmallRoad() { DrawGameResult(*roads_[kSmallRoad]); }
+void TMainForm::DrawCockroachRoad() { DrawGameResult(*roads_[kCockroachRoad]); }
 
 void TMainForm::DrawAll() {
     DrawMainRoad();
@@ -361,24 +352,18 @@ void TMainForm::DrawAll() {
     DrawCockroachRoad();
 }
 
-void TMainForm::TrackBarMainRoadChange() {
-    MainRoadView.CellSize = TrackBarMainRoad->value();
-    DrawMainRoad();
-}
-void TMainForm::TrackBarBigEyeRoadChange() {
-    BigEyeRoadView.CellSize = TrackBarBigEyeRoad->value();
-    DrawBigEyeRoad();
-}
-void TMainForm::TrackBarSmallRoadChange() {
-    SmallRoadView.CellSize = TrackBarSmallRoad->value();
-    DrawSmallRoad();
-}
-void TMainForm::TrackBarCockRoachRoadChange() {
-    CockroachRoadView.CellSize = TrackBarCockroachRoad->value();
-    DrawCockroachRoad();
-}
+// A road's slider moved: its panel took the new bead size, and it is drawn again.
+void TMainForm::TrackBarMainRoadChange() { DrawMainRoad(); }
+void TMainForm::TrackBarBigEyeRoadChange() { DrawBigEyeRoad(); }
+void TMainForm::TrackBarSmallRoadChange() { DrawSmallRoad(); }
+void TMainForm::TrackBarCockRoachRoadChange() { DrawCockroachRoad(); }
 
-void TMainForm::SpeedButtonUseGridClick() { DrawAll(); }
+// The grid shown or not, in turn; the toggle shows which.
+void TMainForm::SpeedButtonUseGridClick() {
+    style_.useGrid = !style_.useGrid;
+    SpeedButtonUseGrid->setChecked(style_.useGrid);
+    DrawAll();
+}
 
 void TMainForm::ActionDragonTailClick(bool on) {
     dragonTail_ = on;  // drawn at once, whether or not it can be kept for the next run
@@ -403,9 +388,8 @@ void TMainForm::AdoptOpened(LaidOutGame&& game, const QString& path) {
 // All that could fail for want of memory was made beside the game on show.
 GameChange TMainForm::PutInPlace(LaidOutGame&& game, change::RecordReplaced::By by) {
     GameChange replaced = session_.Replace(std::move(game.session), by);
-    const std::array<RoadImage*, 4> images = {ImageMainRoad, ImageBigEyeRoad, ImageSmallRoad,
-                                              ImageCockroachRoad};
-    for (std::size_t i = 0; i < images.size(); ++i) images[i]->RoadReplaced(std::move(game.layouts[i]));
+    for (std::size_t i = 0; i < roads_.size(); ++i)
+        roads_[i]->Image()->RoadReplaced(std::move(game.layouts[i]));
     emit GameReplaced();
     ledger_->Reset();
     Refresh();
@@ -493,12 +477,7 @@ void TMainForm::ButtonSetupClick() {
         SetupDlg = ownSetupDlg_.get();
     }
     TSetupDlg& dialog = *SetupDlg;
-    const auto items = [](const QComboBox* box) {
-        QStringList list;
-        for (int i = 0; i < box->count(); ++i) list << box->itemText(i);
-        return list;
-    };
-    dialog.Fill(RoadPalette, items(ComboBoxBetBanker), items(ComboBoxBetPlayer), items(ComboBoxBetTie));
+    dialog.Fill(style_.palette, presets_[0], presets_[1], presets_[2]);
     if (!services_.runSetupDialog(dialog)) return;
 
     const ::drevanto::RoadPalette palette = dialog.Palette();
@@ -510,7 +489,7 @@ void TMainForm::ButtonSetupClick() {
     WithClosingSteps(
         [&] { WriteSettings(services_.settingsPath, services_.settingsName, palette, banker, player, tie); },
         [&] {
-            RoadPalette = palette;
+            style_.palette = palette;
             SetPresetLists(banker, player, tie);
             DrawAll();
         });

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,7 +17,7 @@
 #include "LedgerModel.h"
 #include "Money.h"
 #include "Prompter.h"
-#include "RoadView.h"
+#include "RoadDrawing.h"
 
 class QAction;
 class QComboBox;
@@ -41,6 +43,7 @@ class Printer;
 class RecoveryOffers;
 class RecoveryStrip;
 class RoadImage;
+class RoadPanel;
 class TSetupDlg;
 
 // What the window is given by the program (or by a test): whom it asks and
@@ -62,98 +65,21 @@ struct MainFormServices {
     QString settledJournals;
 };
 
-// The window's controls, named as the layout names them (and so are their
-// object names). The window makes and changes them; others only read them.
-struct MainFormControls {
-    AnchoredPanel* PanelMainRoad;
-    // A road's scroll box and its picture are one control.
-    RoadImage* ScrollBoxMainRoad;
-    RoadImage* ImageMainRoad;
-    QLabel* LabelMainRoad;
-    QSlider* TrackBarMainRoad;
-    AskRoadStrip* AskRoadStripMain;  // what each derived road would gain, and the counts
-    QSplitter* SplitterRoads;        // its handle is Splitter1
-    QWidget* Splitter1;
-    QWidget* PanelOthersRoad;
-    QSplitter* SplitterOthersRoad;  // its handles are Splitter2 and Splitter3
-    QWidget* Splitter2;
-    QWidget* Splitter3;
-    QWidget* PanelBigEyeRoad;
-    QWidget* PanelSmallRoad;
-    QWidget* PanelCockroachRoad;
-    RoadImage* ScrollBoxBigEyeRoad;
-    RoadImage* ScrollBoxSmallRoad;
-    RoadImage* ScrollBoxCockroachRoad;
-    RoadImage* ImageBigEyeRoad;
-    RoadImage* ImageSmallRoad;
-    RoadImage* ImageCockroachRoad;
-    QLabel* LabelBigEyeRoad;
-    QLabel* LabelSmallRoad;
-    QLabel* LabelCockroachRoad;
-    QSlider* TrackBarBigEyeRoad;
-    QSlider* TrackBarSmallRoad;
-    QSlider* TrackBarCockroachRoad;
-
-    AnchoredPanel* PanelButton;
-    QGroupBox* GroupBoxBet;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QComboBox* ComboBoxBetBanker;
-    QComboBox* ComboBoxBetPlayer;
-    QComboBox* ComboBoxBetTie;
-    QGroupBox* GroupBoxGameResult;
-    QWidget* PanelColorBanker;
-    QWidget* PanelColorPlayer;
-    QWidget* PanelColorTie;
-    QPushButton* ButtonBanker;
-    QPushButton* ButtonPlayer;
-    QPushButton* ButtonTie;
-    QPushButton* ButtonBack;
-    QPushButton* ButtonClear;
-    QGroupBox* GroupBoxProfit;
-    QLineEdit* LabeledEditProfit;
-    QLineEdit* LabeledEditTax;
-    QLineEdit* LabeledEditTotProfit;
-    QLineEdit* LabeledEditTotTax;
-    QLineEdit* LabeledEditTotNetProfit;
-    QTableView* StringGridGame;
-    QGroupBox* GroupBoxSystem;
-    QPushButton* ButtonSave;
-    QPushButton* ButtonLoad;
-    QPushButton* ButtonPrint;
-    QToolButton* SpeedButtonUseGrid;
-    QPushButton* ButtonSetup;
-    QGroupBox* GroupBoxTry;
-    QPushButton* ButtonTryBanker;
-    QPushButton* ButtonTryPlayer;
-    QPushButton* ButtonTryFinish;
-    QAction* ActionBack;
-    RecoveryStrip* RecoveryStripMain;  // above the main road: a game a journal kept, offered
-    GameViews* Views;     // the bead plate and the net-profit curve
-};
-
-// How the roads are shown: each road's bead size and gap, and the colours.
-struct MainFormDrawing {
-    RoadView MainRoadView, BigEyeRoadView, SmallRoadView, CockroachRoadView;
-    ::drevanto::RoadPalette RoadPalette;
-};
-
 // The main window: the record of the game, the ledger, the four roads and the
 // commands that change them.
-class TMainForm : public QWidget, private MainFormControls, private MainFormDrawing {
+class TMainForm : public QWidget {
     Q_OBJECT
 public:
     explicit TMainForm(const MainFormServices& services, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // How the window draws the roads, for reading. Only the window changes it.
-    const MainFormDrawing& Drawing() const { return *this; }
     // The setup dialog the program made once the window was shown.
     void UseSetupDialog(TSetupDlg* dialog) { SetupDlg = dialog; }
 
     // The game the window shows; it is changed only through the handlers.
     const GameSession& Session() const { return session_; }
+    // The colours the roads and the views beside the window are drawn in.
+    const RoadPalette& Palette() const { return style_.palette; }
 
     // --- handlers ---
     void FormCreate();
@@ -203,7 +129,6 @@ public:
     // The refresh sequence: GetDataFromGrid, CalOthersRoad, DrawAll.
     void Refresh();
     void CalOthersRoad();
-    void DrawGameResult(RoadImage* image, int cellSize, int cellGap, bool mainRoad);
     void DrawAll();
     void DrawMainRoad();
     void DrawBigEyeRoad();
@@ -254,9 +179,9 @@ protected:
 
 private:
     void BuildRoadPanels();
-    QWidget* BuildDerivedRoadPanel(const QString& name, int designWidth, int scrollWidth,
-                                   const QString& caption, RoadImage*& scroll, RoadImage*& image,
-                                   QLabel*& label, QSlider*& slider);
+    // Builds a derived road's panel, with its picture, label and slider.
+    RoadPanel* BuildDerivedRoadPanel(const QString& name, int designWidth, int scrollWidth,
+                                     const QString& caption);
     void BuildButtonPanel();
     void BuildBetGroup();
     void BuildGameResultGroup();
@@ -291,6 +216,8 @@ private:
     void ShowDocument();  // the title and the unsaved mark
     void TellOfDamagedTotals();
     void SetPresetLists(const QStringList& banker, const QStringList& player, const QStringList& tie);
+    // Draws one road at its bead size and gap, in the window's style.
+    void DrawGameResult(RoadPanel& road);
 
     // A whole game put in place (a recovered one with its step-back count),
     // and one put in place as an opened record file.
@@ -309,7 +236,56 @@ private:
     HandEntry entry_;
     int chosenDecks_ = Shoe::kDefaultDecks;
     bool dragonTail_ = false;  // the roads on a board of six rows, turning along the bottom
+    RoadStyle style_;          // the grid shown or not, and the colours
+    // The presets of the stake boxes, Banker, Player and Tie, as the settings give them.
+    std::array<QStringList, 3> presets_;
     QAction* ActionDragonTail = nullptr;
+
+    // The window's controls, named as the layout names them (and so are
+    // their object names). The four roads' controls are one panel each.
+    enum { kMainRoad, kBigEyeRoad, kSmallRoad, kCockroachRoad };
+    std::array<RoadPanel*, 4> roads_{};
+    AskRoadStrip* AskRoadStripMain;  // what each derived road would gain, and the counts
+    QSplitter* SplitterRoads;        // its handle is Splitter1
+    QWidget* PanelOthersRoad;
+    QSplitter* SplitterOthersRoad;  // its handles are Splitter2 and Splitter3
+    AnchoredPanel* PanelButton;
+    QGroupBox* GroupBoxBet;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QComboBox* ComboBoxBetBanker;
+    QComboBox* ComboBoxBetPlayer;
+    QComboBox* ComboBoxBetTie;
+    QGroupBox* GroupBoxGameResult;
+    QWidget* PanelColorBanker;
+    QWidget* PanelColorPlayer;
+    QWidget* PanelColorTie;
+    QPushButton* ButtonBanker;
+    QPushButton* ButtonPlayer;
+    QPushButton* ButtonTie;
+    QPushButton* ButtonBack;
+    QPushButton* ButtonClear;
+    QGroupBox* GroupBoxProfit;
+    QLineEdit* LabeledEditProfit;
+    QLineEdit* LabeledEditTax;
+    QLineEdit* LabeledEditTotProfit;
+    QLineEdit* LabeledEditTotTax;
+    QLineEdit* LabeledEditTotNetProfit;
+    QTableView* StringGridGame;
+    QGroupBox* GroupBoxSystem;
+    QPushButton* ButtonSave;
+    QPushButton* ButtonLoad;
+    QPushButton* ButtonPrint;
+    QToolButton* SpeedButtonUseGrid;
+    QPushButton* ButtonSetup;
+    QGroupBox* GroupBoxTry;
+    QPushButton* ButtonTryBanker;
+    QPushButton* ButtonTryPlayer;
+    QPushButton* ButtonTryFinish;
+    QAction* ActionBack;
+    RecoveryStrip* RecoveryStripMain;  // above the main road: a game a journal kept, offered
+    GameViews* Views;                  // the bead plate and the net-profit curve
     LedgerModel* ledger_;
     bool frameCentred_ = false;
     bool scrollGridOnShow_ = false;

@@ -69,7 +69,7 @@ TEST_F(AskRoadWindowTest, MarksArePaintedInTheWindow) {
     const QPoint centre = Child<AskRoadStrip>(*form, "AskRoadStripMain")
                               ->MarkRect(AskRoadStrip::Side::Banker, AskRoadStrip::Road::Small)
                               .center();
-    const Color expected = banker.small == 'B' ? form->Drawing().RoadPalette.Banker : form->Drawing().RoadPalette.Player;
+    const Color expected = banker.small == 'B' ? form->Palette().Banker : form->Palette().Player;
     EXPECT_EQ(strip.pixelColor(centre), QColor(RedOf(expected), GreenOf(expected), BlueOf(expected)));
 }
 

@@ -10,6 +10,7 @@
 #include "AnchoredPanel.h"
 #include "Color.h"
 #include "MainFormFixture.h"
+#include "RoadPanel.h"
 #include "WindowProbe.h"
 
 namespace drevanto {
@@ -21,7 +22,7 @@ using Boxes5 = std::array<QString, 5>;
 TEST_F(MainFormTest, StartsEmptyWithDefaultsAndStartUpSliders) {
     EXPECT_EQ(form->windowTitle(), "Drevanto");
     EXPECT_EQ(form->size(), QSize(758, 526));
-    EXPECT_EQ(form->Drawing().RoadPalette, RoadPalette{});
+    EXPECT_EQ(form->Palette(), RoadPalette{});
     for (QComboBox* box :
          {Child<QComboBox>(*form, "ComboBoxBetBanker"), Child<QComboBox>(*form, "ComboBoxBetPlayer"),
           Child<QComboBox>(*form, "ComboBoxBetTie")}) {
@@ -37,9 +38,9 @@ TEST_F(MainFormTest, StartsEmptyWithDefaultsAndStartUpSliders) {
     EXPECT_EQ(Child<QSlider>(*form, "TrackBarBigEyeRoad")->value(), 12);
     EXPECT_EQ(Child<QSlider>(*form, "TrackBarSmallRoad")->value(), 12);
     EXPECT_EQ(Child<QSlider>(*form, "TrackBarCockroachRoad")->value(), 12);
-    EXPECT_EQ(form->Drawing().MainRoadView.CellSize, 25);
-    EXPECT_EQ(form->Drawing().CockroachRoadView.CellSize, 12);
-    EXPECT_EQ(form->Drawing().MainRoadView.CellGap, 2);
+    EXPECT_EQ(Child<RoadPanel>(*form, "PanelMainRoad")->View().CellSize, 25);
+    EXPECT_EQ(Child<RoadPanel>(*form, "PanelCockroachRoad")->View().CellSize, 12);
+    EXPECT_EQ(Child<RoadPanel>(*form, "PanelMainRoad")->View().CellGap, 2);
     EXPECT_EQ(form->Ledger().GridRowCount(), 2);
     EXPECT_EQ(RowTexts(1), LedgerRow{});
     EXPECT_EQ(form->Ledger().HeaderText(ColTotProfit), "累積利潤");

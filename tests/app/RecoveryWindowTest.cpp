@@ -13,6 +13,7 @@
 #include "RecordFile.h"
 #include "RecoveryJournal.h"
 #include "RecoveryStrip.h"
+#include "RoadPanel.h"
 #include "WindowProbe.h"
 
 namespace drevanto {
@@ -236,7 +237,7 @@ TEST_F(RecoveryWindowTest, TheWindowGrowsByTheStripAndTheMainRoadKeepsItsRows) {
     const RoadImage* road = Child<RoadImage>(*form, "ImageMainRoad");
     const QRect inSight(QPoint(road->horizontalScrollBar()->value(), road->verticalScrollBar()->value()),
                         road->viewport()->size());
-    const RoadView& view = form->Drawing().MainRoadView;
+    const RoadView& view = Child<RoadPanel>(*form, "PanelMainRoad")->View();
     const BeadCell newest = road->NewestBead();
     EXPECT_EQ(newest.y, 5 * (view.CellSize + view.CellGap));
     EXPECT_TRUE(inSight.contains(QRect(newest.x, newest.y, view.CellSize, view.CellSize)));

@@ -10,6 +10,7 @@
 #include "RecordingCanvas.h"
 #include "RoadDrawing.h"
 #include "RoadImage.h"
+#include "RoadPanel.h"
 #include "WindowProbe.h"
 
 namespace drevanto {
@@ -67,10 +68,10 @@ TEST_F(RoadPictureTest, BeadsTakeTheirColourFromTheMark) {
     Hand('P', "", "1000");  // W
     const std::vector<CanvasOp> beads = Beads(Child<RoadImage>(*form, "ImageMainRoad"));
     ASSERT_EQ(beads.size(), 4u);
-    EXPECT_EQ(beads[0].pen, form->Drawing().RoadPalette.BankerWin);
-    EXPECT_EQ(beads[1].pen, form->Drawing().RoadPalette.BankerLose);
-    EXPECT_EQ(beads[2].pen, form->Drawing().RoadPalette.Banker);
-    EXPECT_EQ(beads[3].pen, form->Drawing().RoadPalette.PlayerWin);
+    EXPECT_EQ(beads[0].pen, form->Palette().BankerWin);
+    EXPECT_EQ(beads[1].pen, form->Palette().BankerLose);
+    EXPECT_EQ(beads[2].pen, form->Palette().Banker);
+    EXPECT_EQ(beads[3].pen, form->Palette().PlayerWin);
     EXPECT_EQ(beads[3].x1, 27 + 1);
 }
 
@@ -78,7 +79,7 @@ TEST_F(RoadPictureTest, SliderRedrawsItsOwnRoadOnly) {
     Hands("BBPPB");
     const auto mainOps = Drawing(Child<RoadImage>(*form, "ImageMainRoad"));
     Child<QSlider>(*form, "TrackBarBigEyeRoad")->setValue(20);
-    EXPECT_EQ(form->Drawing().BigEyeRoadView.CellSize, 20);
+    EXPECT_EQ(Child<RoadPanel>(*form, "PanelBigEyeRoad")->View().CellSize, 20);
     EXPECT_EQ(FirstVerticalLine(Child<RoadImage>(*form, "ImageBigEyeRoad")), 21);
     EXPECT_EQ(Beads(Child<RoadImage>(*form, "ImageBigEyeRoad")).front().x2, 20);
     EXPECT_EQ(Drawing(Child<RoadImage>(*form, "ImageMainRoad")), mainOps);

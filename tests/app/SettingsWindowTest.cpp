@@ -46,7 +46,7 @@ TEST_F(SettingsWindowTest, DefaultsConfirmedWriteTheExampleFile) {
     EXPECT_EQ(SettingsBytes(), kDefaultSettings);
 
     CreateForm();
-    EXPECT_EQ(form->Drawing().RoadPalette, RoadPalette{});
+    EXPECT_EQ(form->Palette(), RoadPalette{});
     EXPECT_EQ(Presets(Child<QComboBox>(*form, "ComboBoxBetTie")), (QStringList{"1000", "2000", "3000"}));
 }
 
@@ -55,10 +55,10 @@ TEST_F(SettingsWindowTest, DefaultsConfirmedWriteTheExampleFile) {
 TEST_F(SettingsWindowTest, SetupWorksBeforeTheProgramMadeTheDialog) {
     form->UseSetupDialog(nullptr);
     Confirm([](TSetupDlg& dialog) { dialog.ColorBoxBanker->SetSelected(0x00FF00); });
-    EXPECT_EQ(form->Drawing().RoadPalette.Banker, 0x00FF00u);
+    EXPECT_EQ(form->Palette().Banker, 0x00FF00u);
     // the dialog it made serves the next click too
     Confirm([](TSetupDlg& dialog) { dialog.ColorBoxPlayer->SetSelected(0x00FFFF); });
-    EXPECT_EQ(form->Drawing().RoadPalette.Player, 0x00FFFFu);
+    EXPECT_EQ(form->Palette().Player, 0x00FFFFu);
 }
 
 TEST_F(SettingsWindowTest, CancelWritesAndChangesNothing) {
@@ -69,7 +69,7 @@ TEST_F(SettingsWindowTest, CancelWritesAndChangesNothing) {
     };
     Child<QPushButton>(*form, "ButtonSetup")->click();
     EXPECT_FALSE(QFile::exists(SettingsPath()));
-    EXPECT_EQ(form->Drawing().RoadPalette, RoadPalette{});
+    EXPECT_EQ(form->Palette(), RoadPalette{});
     EXPECT_EQ(Presets(Child<QComboBox>(*form, "ComboBoxBetBanker")), (QStringList{"1000", "2000", "3000"}));
 }
 
@@ -83,7 +83,7 @@ TEST_F(SettingsWindowTest, ConfirmedSettingsAreInForceAtOnce) {
         dialog.MemoBetBanker->setPlainText(QStringLiteral("10\n\n30\n"));
         dialog.MemoBetTie->setPlainText(QString());
     });
-    EXPECT_EQ(form->Drawing().RoadPalette.Banker, 0x00FF00u);
+    EXPECT_EQ(form->Palette().Banker, 0x00FF00u);
     EXPECT_EQ(Presets(Child<QComboBox>(*form, "ComboBoxBetBanker")), (QStringList{"10", "", "30"}));
     EXPECT_TRUE(Presets(Child<QComboBox>(*form, "ComboBoxBetTie")).isEmpty());
     EXPECT_EQ(Child<QComboBox>(*form, "ComboBoxBetBanker")->currentText(), "150");
@@ -96,7 +96,7 @@ TEST_F(SettingsWindowTest, ConfirmedSettingsAreInForceAtOnce) {
     CreateForm();  // an emptied list is the defaults at the next start
     EXPECT_EQ(Presets(Child<QComboBox>(*form, "ComboBoxBetTie")), (QStringList{"1000", "2000", "3000"}));
     EXPECT_EQ(Presets(Child<QComboBox>(*form, "ComboBoxBetBanker")), (QStringList{"10", "", "30"}));
-    EXPECT_EQ(form->Drawing().RoadPalette.Banker, 0x00FF00u);
+    EXPECT_EQ(form->Palette().Banker, 0x00FF00u);
 }
 
 // A settings file that cannot be written: the new settings are in force and
@@ -105,7 +105,7 @@ TEST_F(SettingsWindowTest, UnwritableFileReportsAfterTheSettingsTakeEffect) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Drevanto.ini")));  // a folder in its place
     Confirm([](TSetupDlg& dialog) { dialog.ColorBoxPlayer->SetSelected(0x00FFFF); });
     EXPECT_EQ(prompter.errors, QStringList{"Unable to write to .\\Drevanto.ini."});
-    EXPECT_EQ(form->Drawing().RoadPalette.Player, 0x00FFFFu);
+    EXPECT_EQ(form->Palette().Player, 0x00FFFFu);
 }
 
 TEST_F(SettingsWindowTest, StartUpReadsColoursAndPresetsFromTheFile) {
@@ -114,8 +114,8 @@ TEST_F(SettingsWindowTest, StartUpReadsColoursAndPresetsFromTheFile) {
     file.write("[Color]\r\nBanker=$FF00\r\nPlayer=red\r\n[BetPlayer]\r\n1=50\r\n2=60\r\n5=90\r\n");
     file.close();
     CreateForm();
-    EXPECT_EQ(form->Drawing().RoadPalette.Banker, 0xFF00u);
-    EXPECT_EQ(form->Drawing().RoadPalette.Player, RoadPalette{}.Player);
+    EXPECT_EQ(form->Palette().Banker, 0xFF00u);
+    EXPECT_EQ(form->Palette().Player, RoadPalette{}.Player);
     EXPECT_EQ(Presets(Child<QComboBox>(*form, "ComboBoxBetPlayer")), (QStringList{"", "50", "60"}));
     EXPECT_EQ(Presets(Child<QComboBox>(*form, "ComboBoxBetBanker")), (QStringList{"1000", "2000", "3000"}));
 }

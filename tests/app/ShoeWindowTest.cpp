@@ -16,6 +16,7 @@
 #include "MainFormFixture.h"
 #include "NextHandOdds.h"
 #include "RecordOdds.h"
+#include "RoadPanel.h"
 #include "SettingsFile.h"
 #include "ShoeWindow.h"
 #include "WindowProbe.h"
@@ -471,8 +472,8 @@ TEST_F(ShoeWindowTest, PairDotsLieInTheBeadsCorners) {
     form->Adopt(record);
     const QColor red(255, 0, 0), blue(0, 0, 255), white(255, 255, 255);
     const QImage road = Corner(Child<RoadImage>(*form, "ImageMainRoad"));
-    const int pitch = form->Drawing().MainRoadView.CellSize + form->Drawing().MainRoadView.CellGap,
-              cell = form->Drawing().MainRoadView.CellSize;
+    const RoadView& view = Child<RoadPanel>(*form, "PanelMainRoad")->View();
+    const int pitch = view.CellSize + view.CellGap, cell = view.CellSize;
     EXPECT_EQ(road.pixelColor(2, 2), red);                         // hand 1, column 0
     EXPECT_EQ(road.pixelColor(pitch + cell - 3, cell - 3), blue);  // hand 2, column 1
     EXPECT_EQ(road.pixelColor(2 * pitch + 2, 2), white);           // hand 3, no marks
