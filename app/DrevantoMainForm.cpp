@@ -445,11 +445,6 @@ void TMainForm::OpenNamedRecord(PendingRecord& pending) {
     GuardedCall([&] { LoadRecord([&] { return pending.Take(); }, pending.Path()); });
 }
 
-void TMainForm::OpenNamedRecord(const QString& name) {
-    PendingRecord pending(name);
-    OpenNamedRecord(pending);
-}
-
 // ---------------------------------------------------------------- recovery
 
 // The offered game in place of the one on show, which stays on offer.

@@ -73,44 +73,40 @@ public:
     explicit TMainForm(const MainFormServices& services, QWidget* parent = nullptr);
     ~TMainForm() override;
 
+    // --- what the program asks of the window ---
     // The setup dialog the program made once the window was shown.
     void UseSetupDialog(TSetupDlg* dialog) { SetupDlg = dialog; }
+    // Opens a record file named on the command line (read beside the
+    // window's making) as the open button does, its errors shown the same way.
+    void OpenNamedRecord(PendingRecord& pending);
+    // The desktop's session (or a signal) ends the program: closing asks
+    // nothing, and a game in no file stays in its journal for the next start.
+    void EndSession() { sessionEnding_ = true; }
 
+    // --- what the window shows, for reading ---
     // The game the window shows; it is changed only through the handlers.
     const GameSession& Session() const { return session_; }
-    // The colours the roads and the views beside the window are drawn in.
-    const RoadPalette& Palette() const { return style_.palette; }
-
-    // --- handlers ---
-    void FormCreate();
-    void ButtonBankerClick();
-    void ButtonPlayerClick();
-    void ButtonTieClick();
-    void ButtonBackClick();
-    void ButtonClearClick();
-    void ButtonTryBankerClick();
-    void ButtonTryPlayerClick();
-    void ButtonTryFinishClick();
-    void TrackBarMainRoadChange();
-    void TrackBarBigEyeRoadChange();
-    void TrackBarSmallRoadChange();
-    void TrackBarCockRoachRoadChange();
-    void SpeedButtonUseGridClick();
-    // "長龍轉彎(&L)" on the main road's menu, checked or not.
-    void ActionDragonTailClick(bool on);
-    void ButtonSaveClick();
-    void ButtonLoadClick();
-    void ButtonPrintClick();
-    void ButtonSetupClick();
-    // Ctrl+S: in place once the record has a file, else as the save button.
-    void SaveInPlace();
-
-    // --- the hand as dealt (the shoe window and the mark toggles) ---
     // The cards and marks entered for the next hand; the game takes them
     // when the hand is recorded.
     const HandEntry& Entry() const { return entry_; }
     // The decks the shoe window deals from, as the settings file keeps them.
     int ChosenDecks() const { return chosenDecks_; }
+    // The colours the roads and the views beside the window are drawn in.
+    const RoadPalette& Palette() const { return style_.palette; }
+    const LedgerModel& Ledger() const { return *ledger_; }
+    // The grid row that is current (1 = the first hand's row), and making
+    // one current, as a click on it does.
+    int CurrentGridRow() const;
+    void SelectGridRow(int gridRow);
+
+    // The record as a value: a copy of what a record file holds, and a whole
+    // record put in place at once, as an opened file is, ending with the
+    // refresh sequence. It prepares all that can fail first: when it throws,
+    // the game, the ledger, the boxes and the pictures are as they were.
+    GameRecord Snapshot() const { return session_.Snapshot(); }
+    void Adopt(GameRecord record);
+
+    // --- the hand as dealt, as the shoe window and the mark toggles ask ---
     void EnterCard(Rank card);
     void TakeBackCard();
     void ToggleMark(HandMarks mark);
@@ -121,41 +117,15 @@ public:
     void NewShoe(int decks);
     void ChooseDecks(int decks);
 
-    // --- other methods ---
-    // Records a hand; returns whether it was recorded (not refused or declined).
-    bool Bet(char result, bool trial);
+    // --- handlers that are also driven from outside (tests, benchmarks) ---
+    void ButtonBackClick();
+    // A trial hand of the result, with the trial mode shown.
     void TryBet(char result);
-    void GetDataFromGrid();
-    // The refresh sequence: GetDataFromGrid, CalOthersRoad, DrawAll.
-    void Refresh();
-    void CalOthersRoad();
+    // Ends the trial hand: the game goes back to what it was before it.
+    void ButtonTryFinishClick();
     void DrawAll();
-    void DrawMainRoad();
-    void DrawBigEyeRoad();
-    void DrawSmallRoad();
-    void DrawCockroachRoad();
-    void LoadSettings();
-
-    // The record as a value: a copy of what a record file holds, and a whole
-    // record put in place at once, as an opened file is, ending with the
-    // refresh sequence. It prepares all that can fail first: when it throws,
-    // the game, the ledger, the boxes and the pictures are as they were.
-    GameRecord Snapshot() const { return session_.Snapshot(); }
-    void Adopt(GameRecord record);
-    // Opens a record file named on the command line (read beside the
-    // window's making) as the open button does, its errors shown the same way.
-    void OpenNamedRecord(PendingRecord& pending);
-    void OpenNamedRecord(const QString& name);
-    // The desktop's session (or a signal) ends the program: closing asks
-    // nothing, and a game in no file stays in its journal for the next start.
-    void EndSession() { sessionEnding_ = true; }
-
-    bool InTrialMode() const { return session_.InTrial(); }
-    const LedgerModel& Ledger() const { return *ledger_; }
-    // The grid row that is current (1 = the first hand's row).
-    int CurrentGridRow() const;
-    void SelectGridRow(int gridRow);
-
+    // Shows the ledger: the grid fitted to the game, its newest row current, the totals.
+    void GetDataFromGrid();
 
 signals:
     // The game or the palette changed and the window shows it: views of the
@@ -178,6 +148,43 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // --- handlers ---
+    // The window's start: the roads' bead sizes, the ledger's headings, the settings.
+    void FormCreate();
+    void ButtonBankerClick();
+    void ButtonPlayerClick();
+    void ButtonTieClick();
+    void ButtonClearClick();
+    void ButtonTryBankerClick();
+    void ButtonTryPlayerClick();
+    // A road's slider moved: the road drawn again at its new bead size.
+    void TrackBarMainRoadChange();
+    void TrackBarBigEyeRoadChange();
+    void TrackBarSmallRoadChange();
+    void TrackBarCockRoachRoadChange();
+    // Shows the roads with their grid, or without it, in turn.
+    void SpeedButtonUseGridClick();
+    // "長龍轉彎(&L)" on the main road's menu, checked or not.
+    void ActionDragonTailClick(bool on);
+    void ButtonSaveClick();
+    void ButtonLoadClick();
+    void ButtonPrintClick();
+    void ButtonSetupClick();
+    // Ctrl+S: in place once the record has a file, else as the save button.
+    void SaveInPlace();
+
+    // Records a hand; returns whether it was recorded (not refused or declined).
+    bool Bet(char result, bool trial);
+    // The refresh sequence: GetDataFromGrid, CalOthersRoad, DrawAll.
+    void Refresh();
+    // Brings the derived roads' pictures up to the game's derived roads.
+    void CalOthersRoad();
+    void DrawMainRoad();
+    void DrawBigEyeRoad();
+    void DrawSmallRoad();
+    void DrawCockroachRoad();
+    void LoadSettings();
+
     void BuildRoadPanels();
     // Builds a derived road's panel, with its picture, label and slider.
     RoadPanel* BuildDerivedRoadPanel(const QString& name, int designWidth, int scrollWidth,

@@ -11,6 +11,7 @@
 #include "FileDialogs.h"
 #include "GameSession.h"
 #include "MainFormFixture.h"
+#include "PendingRecord.h"
 #include "RecordFile.h"
 #include "WindowProbe.h"
 
@@ -118,7 +119,8 @@ protected:
         Hand('B', "1000");
         const GameRecord before = form->Snapshot();
         prompter = FakePrompter();
-        form->OpenNamedRecord(path);
+        PendingRecord pending(path);
+        form->OpenNamedRecord(pending);
         const QStringList named = prompter.errors;
         EXPECT_EQ(form->Snapshot(), before);
         prompter = FakePrompter();
@@ -139,7 +141,8 @@ TEST_F(NamedRecordReportTest, AnUnreadableRecordIsReportedAsTheOpenDialogReports
 
 TEST_F(NamedRecordReportTest, AMissingRecordNamedOnTheCommandLineIsReportedAsAnUnreadableOne) {
     prompter = FakePrompter();
-    form->OpenNamedRecord(PathIn(QStringLiteral("no such game")));
+    PendingRecord pending(PathIn(QStringLiteral("no such game")));
+    form->OpenNamedRecord(pending);
     EXPECT_EQ(prompter.errors, QStringList{"Unable to read " + PathIn(QStringLiteral("no such game.BAC")) + "."});
     EXPECT_TRUE(prompter.messages.isEmpty());
     EXPECT_TRUE(form->Session().Empty());

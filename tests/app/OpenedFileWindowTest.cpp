@@ -5,6 +5,7 @@
 #include "Big5.h"
 #include "DamagedTotals.h"
 #include "MainFormFixture.h"
+#include "PendingRecord.h"
 #include "WindowProbe.h"
 
 namespace drevanto {
@@ -63,7 +64,8 @@ TEST_P(NoRecordTest, IsRefusedAndTheGameStays) {
     EXPECT_EQ(form->Snapshot(), before);
     EXPECT_EQ(Pictures(), pictures);
 
-    form->OpenNamedRecord(PathIn(QStringLiteral("not a record")));  // as named on the command line
+    PendingRecord pending(PathIn(QStringLiteral("not a record")));  // as named on the command line
+    form->OpenNamedRecord(pending);
     EXPECT_EQ(prompter.errors.size(), 2);
     EXPECT_EQ(prompter.errors.value(1), "「" + path + "」不是牌局紀錄檔。");
     EXPECT_EQ(form->Snapshot(), before);

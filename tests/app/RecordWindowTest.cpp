@@ -148,7 +148,8 @@ TEST_F(RecordWindowTest, RecordNamedOnTheCommandLineOpens) {
     Child<QPushButton>(*form, "ButtonSave")->click();
     const GameRecord saved = form->Snapshot();
     CreateForm();
-    form->OpenNamedRecord(PathIn("named"));  // the extension is added as in the dialog
+    PendingRecord pending(PathIn("named"));  // the extension is added as in the dialog
+    form->OpenNamedRecord(pending);
     EXPECT_EQ(form->Snapshot(), saved);
 
     // read from argv before the toolkit starts, then held against its arguments
@@ -167,7 +168,8 @@ TEST_F(RecordWindowTest, RecordNamedOnTheCommandLineOpens) {
     EXPECT_FALSE(StartNamedRecord(1, argv));
 
     Write(PathIn("bad.BAC"), "[General]\r\nOpenTax=-1e19\r\n");
-    form->OpenNamedRecord(PathIn("bad.BAC"));
+    PendingRecord bad(PathIn("bad.BAC"));
+    form->OpenNamedRecord(bad);
     EXPECT_EQ(prompter.errors, QStringList{"Invalid floating point operation."});
     EXPECT_EQ(form->Snapshot(), saved);
 }

@@ -181,7 +181,7 @@ TEST_F(RecoveryWindowTest, TheOfferStandsWhileTheNewGameGoesOn) {
     EXPECT_TRUE(Offered());
     Child<RecoveryStrip>(*form, "RecoveryStrip")->RecoverButton()->click();
     EXPECT_EQ(form->Session().MainRoad(), "BPB");
-    EXPECT_FALSE(form->InTrialMode());
+    EXPECT_FALSE(form->Session().InTrial());
 }
 
 // Where each control of the window lies, in the window's own coordinates,
@@ -348,14 +348,14 @@ TEST_F(RecoveryWindowTest, NoRecoveryWhileATrialHandStands) {
     ASSERT_TRUE(Offered());
     Hand('P');
     Child<QPushButton>(*form, "ButtonTryBanker")->click();
-    ASSERT_TRUE(form->InTrialMode());
+    ASSERT_TRUE(form->Session().InTrial());
     QPushButton* recover = Child<RecoveryStrip>(*form, "RecoveryStrip")->RecoverButton();
     EXPECT_FALSE(recover->isEnabled());
     Child<QPushButton>(*form, "ButtonTryFinish")->click();
     ASSERT_TRUE(recover->isEnabled());
     recover->click();
     EXPECT_EQ(form->Snapshot(), unsaved);
-    EXPECT_FALSE(form->InTrialMode());
+    EXPECT_FALSE(form->Session().InTrial());
 }
 
 // Alt+R and Alt+D belong to the strip's buttons: with nothing on offer, or
@@ -385,7 +385,7 @@ TEST_F(RecoveryWindowTest, AltRAndAltDDoNothingWhileNothingIsOnOffer) {
     banker = form->findChild<QComboBox*>(QStringLiteral("ComboBoxBetBanker"));
     Hand('P');
     Child<QPushButton>(*form, "ButtonTryBanker")->click();  // 恢復 is not to be had under a trial hand
-    ASSERT_TRUE(form->InTrialMode());
+    ASSERT_TRUE(form->Session().InTrial());
     prompter.defaultAnswer = false;
     const QStringList asked = prompter.questions;
     press(form.get(), Qt::Key_R);  // the stake boxes are off: no box has the keys

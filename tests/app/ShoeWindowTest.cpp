@@ -389,7 +389,7 @@ TEST_F(ShoeWindowTest, AHandEnteredInTheMainWindowLeavesTheKeysThere) {
 TEST_F(ShoeWindowTest, EnterRecordsNoHandWhileATrialHandStands) {
     ShoeWindow* shoe = OpenShoe();
     form->findChild<QPushButton*>(QStringLiteral("ButtonTryBanker"))->click();
-    ASSERT_TRUE(form->InTrialMode());
+    ASSERT_TRUE(form->Session().InTrial());
     Type(shoe, "3k2K57\r");
     EXPECT_EQ(shoe->Refusal->text(), QStringLiteral("試路中不能記錄，請先按試路完畢"));
     EXPECT_EQ(LastRoad(), "B");  // the trial hand alone

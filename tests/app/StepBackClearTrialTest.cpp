@@ -246,14 +246,14 @@ TEST_F(TrialTest, RoundTripLeavesTheRecordAsItWas) {
     EXPECT_EQ(RowTexts(5)[ColProfit], "1000");
     EXPECT_EQ(RowTexts(5)[ColTax], "50");
     EXPECT_NE(form->Session().Derived().bigEye, bigEye);
-    EXPECT_TRUE(form->InTrialMode());
+    EXPECT_TRUE(form->Session().InTrial());
     for (QWidget* off : ControlsOffInTrialMode())
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
     EXPECT_TRUE(Child<QPushButton>(*form, "ButtonTryFinish")->isEnabled());
     EXPECT_TRUE(Child<QSlider>(*form, "TrackBarMainRoad")->isEnabled());
 
     Child<QPushButton>(*form, "ButtonTryFinish")->click();
-    EXPECT_FALSE(form->InTrialMode());
+    EXPECT_FALSE(form->Session().InTrial());
     EXPECT_EQ(form->Session().MainRoad(), "BPPB");
     EXPECT_EQ(form->Session().Derived().bigEye, bigEye);
     EXPECT_EQ(form->Ledger().GridRowCount(), 5);
@@ -287,7 +287,7 @@ TEST_F(TrialTest, RefusedByANegativeTieStakeStaysNormal) {
     Child<QPushButton>(*form, "ButtonTryPlayer")->click();
     EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("下注買和的金額不能少於零")});
     EXPECT_EQ(form->Session().MainRoad(), "");
-    EXPECT_FALSE(form->InTrialMode());
+    EXPECT_FALSE(form->Session().InTrial());
     EXPECT_FALSE(Child<QPushButton>(*form, "ButtonTryFinish")->isEnabled());
     EXPECT_TRUE(Child<QGroupBox>(*form, "GroupBoxBet")->isEnabled());
 }
@@ -298,7 +298,7 @@ TEST_F(TrialTest, AltBackspaceStepsBackOnlyOutsideTrialMode) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     Hands("BP");
     Child<QPushButton>(*form, "ButtonTryBanker")->click();
-    ASSERT_TRUE(form->InTrialMode());
+    ASSERT_TRUE(form->Session().InTrial());
     QTest::keyClick(form.get(), Qt::Key_Backspace, Qt::AltModifier);
     QApplication::processEvents();
     EXPECT_EQ(form->Session().MainRoad(), "BPB");

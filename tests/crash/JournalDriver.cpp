@@ -18,6 +18,7 @@
 #include "DrevantoMainForm.h"
 #include "JournalScript.h"
 #include "Money.h"
+#include "PendingRecord.h"
 #include "RecordFile.h"
 #include "RecoveryStrip.h"
 #include "SetupDialog.h"
@@ -75,7 +76,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    if (argc > 5) form->OpenNamedRecord(QString::fromLocal8Bit(argv[5]));
+    if (argc > 5) {
+        drevanto::PendingRecord pending(QString::fromLocal8Bit(argv[5]));
+        form->OpenNamedRecord(pending);
+    }
     std::printf("opened\n");
     std::fflush(stdout);
     const auto steps = drevanto::journal_script::Steps(unsigned(std::atoi(argv[3])), std::atoi(argv[4]));
