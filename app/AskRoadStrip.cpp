@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "Fonts.h"
+#include "Outcome.h"
 #include "SystemColors.h"
 
 namespace drevanto {
@@ -73,8 +74,8 @@ AskRoadStrip::AskRoadStrip(QWidget* parent) : QWidget(parent) {
 }
 
 void AskRoadStrip::Show(std::string_view mainRoad, const OutcomeCounts& counts, const RoadPalette& palette) {
-    bankerAsk_ = AskNext(mainRoad, 'B');
-    playerAsk_ = AskNext(mainRoad, 'P');
+    bankerAsk_ = AskNext(mainRoad, kBankerCode);
+    playerAsk_ = AskNext(mainRoad, kPlayerCode);
     countsText_ = CountsTextOf(counts);
     palette_ = palette;
     update();
@@ -166,7 +167,7 @@ QRect AskRoadStrip::CaptionRect(int left, const QString& caption) const {
 
 void AskRoadStrip::DrawMark(QPainter& painter, const QRect& place, Road road, char entry) const {
     if (entry == 0) return;  // the road would gain nothing: its place stays empty
-    const QColor color = ResolveColor(entry == 'B' ? palette_.Banker : palette_.Player);
+    const QColor color = ResolveColor(entry == kBankerCode ? palette_.Banker : palette_.Player);
     painter.save();
     switch (road) {
         case Road::BigEye:

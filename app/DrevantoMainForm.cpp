@@ -23,16 +23,16 @@
 #include "ErrorText.h"
 #include "Exports.h"
 #include "FileDialogs.h"
-#include "FileSystem.h"
-#include "JournalNote.h"
+#include "Outcome.h"
 #include "PendingRecord.h"
 #include "PrintDialog.h"
 #include "PrintSheet.h"
 #include "RecordFile.h"
-#include "RecoveryJournal.h"
+#include "RecoveryOffers.h"
 #include "RecoveryStrip.h"
 #include "RoadDrawing.h"
 #include "RoadImage.h"
+#include "RoadPanel.h"
 #include "SettingsFile.h"
 #include "Settlement.h"
 #include "SetupDialog.h"
@@ -57,12 +57,9 @@ void TMainForm::GuardedCall(const std::function<void()>& step) {
 void TMainForm::FormCreate() {
     // Each position change runs the slider's handler, which draws that road -
     // with gap 0, since the gaps are set only afterwards.
-    TrackBarMainRoad->setValue(25);
-    TrackBarBigEyeRoad->setValue(12);
-    TrackBarSmallRoad->setValue(12);
-    TrackBarCockroachRoad->setValue(12);
-    for (RoadView* view : {&MainRoadView, &BigEyeRoadView, &SmallRoadView, &CockroachRoadView})
-        view->CellGap = 2;
+    roads_[kMainRoad]->Slider()->setValue(25);
+    for (int road : {kBigEyeRoad, kSmallRoad, kCockroachRoad}) roads_[road]->Slider()->setValue(12);
+    for (RoadPanel* road : roads_) road->SetCellGap(2);
     for (int column = 0; column < kLedgerColumnCount; ++column)
         ledger_->SetHeaderText(column, LedgerHeaderName(column));
     GetDataFromGrid();
@@ -73,7 +70,7 @@ void TMainForm::FormCreate() {
 // file gives the defaults.
 void TMainForm::LoadSettings() {
     const Settings settings = ReadSettings(services_.settingsPath);
-    RoadPalette = settings.palette;
+    style_.palette = settings.palette;
     SetPresetLists(settings.betBanker, settings.betPlayer, settings.betTie);
     chosenDecks_ = ReadShoeDecks(services_.settingsPath);
     dragonTail_ = ReadDragonTail(services_.settingsPath);
@@ -83,8 +80,9 @@ void TMainForm::LoadSettings() {
 }
 
 void TMainForm::SetPresetLists(const QStringList& banker, const QStringList& player, const QStringList& tie) {
+    presets_ = {banker, player, tie};
     const std::pair<QComboBox*, const QStringList*> boxes[] = {
-        {ComboBoxBetBanker, &banker}, {ComboBoxBetPlayer, &player}, {ComboBoxBetTie, &tie}};
+        {ComboBoxBetBanker, &presets_[0]}, {ComboBoxBetPlayer, &presets_[1]}, {ComboBoxBetTie, &presets_[2]}};
     for (const auto& [box, presets] : boxes) {
         const QString typed = box->currentText();
         box->clear();
@@ -145,9 +143,9 @@ void TMainForm::ShowTotals() {
 
 // ---------------------------------------------------------------- entering a hand
 
-void TMainForm::ButtonBankerClick() { Bet('B', false); }
-void TMainForm::ButtonPlayerClick() { Bet('P', false); }
-void TMainForm::ButtonTieClick() { Bet('T', false); }
+void TMainForm::ButtonBankerClick() { Bet(kBankerCode, false); }
+void TMainForm::ButtonPlayerClick() { Bet(kPlayerCode, false); }
+void TMainForm::ButtonTieClick() { Bet(kTieCode, false); }
 
 // Reads the three stakes in the order Banker, Player, Tie; the first negative
 // one is refused with its side's message and the rest are not read.
@@ -195,7 +193,7 @@ bool TMainForm::Bet(char result, bool trial) {
     }
     emit EntryChanged(QString());
     GetDataFromGrid();
-    if (result == 'T') {
+    if (result == kTieCode) {
         DrawMainRoad();  // a tie cannot change a derived road
     } else {
         CalOthersRoad();
@@ -210,9 +208,7 @@ bool TMainForm::Bet(char result, bool trial) {
 // and the strip says how the journal fares.
 void TMainForm::Journaled(const std::function<GameChange()>& change) {
     const bool inTrial = session_.InTrial();
-    journal_->BeforeChange(session_);
-    journal_->Keep(change(), session_);
-    ShowJournalState();
+    offers_->Journaled(session_, change);
     if (inTrial || !session_.InTrial()) document_.Changed();  // a trial hand goes again: no change
     ShowDocument();
 }
@@ -248,13 +244,13 @@ void TMainForm::TryBet(char result) {
     if (Bet(result, true)) ShowTrialMode();
 }
 
-void TMainForm::ButtonTryBankerClick() { TryBet('B'); }
-void TMainForm::ButtonTryPlayerClick() { TryBet('P'); }
+void TMainForm::ButtonTryBankerClick() { TryBet(kBankerCode); }
+void TMainForm::ButtonTryPlayerClick() { TryBet(kPlayerCode); }
 
 void TMainForm::ButtonTryFinishClick() {
     if (!session_.InTrial()) return;
     // the end of a trial hand returns the game to what the journal holds
-    journal_->Keep(session_.FinishTrial(), session_);
+    offers_->Keep(session_.FinishTrial(), session_);
     Refresh();
     ShowTrialMode();
     emit EntryChanged(QString());
@@ -333,30 +329,21 @@ void TMainForm::ChooseDecks(int decks) {
 // The game keeps its derived roads as hands come and go; here the pictures
 // of the three are brought up to them.
 void TMainForm::CalOthersRoad() {
-    for (RoadImage* image : {ImageBigEyeRoad, ImageSmallRoad, ImageCockroachRoad}) image->RoadChanged();
+    for (int road : {kBigEyeRoad, kSmallRoad, kCockroachRoad}) roads_[road]->Image()->RoadChanged();
 }
 
-void TMainForm::DrawGameResult(RoadImage* image, int cellSize, int cellGap, bool mainRoad) {
-    image->Draw(cellSize, cellGap, mainRoad, RoadStyle{SpeedButtonUseGrid->isChecked(), RoadPalette},
-                dragonTail_);
-}
+void TMainForm::DrawGameResult(RoadPanel& road) { road.Draw(style_, dragonTail_); }
 
 // Every change of the record or the palette redraws the main road, so the
 // ask-road strip and any other view of the game follow it here.
 void TMainForm::DrawMainRoad() {
-    DrawGameResult(ImageMainRoad, MainRoadView.CellSize, MainRoadView.CellGap, true);
-    AskRoadStripMain->Show(session_.MainRoad(), session_.Counts(), RoadPalette);
+    DrawGameResult(*roads_[kMainRoad]);
+    AskRoadStripMain->Show(session_.MainRoad(), session_.Counts(), style_.palette);
     emit GameShown();
 }
-void TMainForm::DrawBigEyeRoad() {
-    DrawGameResult(ImageBigEyeRoad, BigEyeRoadView.CellSize, BigEyeRoadView.CellGap, false);
-}
-void TMainForm::DrawSmallRoad() {
-    DrawGameResult(ImageSmallRoad, SmallRoadView.CellSize, SmallRoadView.CellGap, false);
-}
-void TMainForm::DrawCockroachRoad() {
-    DrawGameResult(ImageCockroachRoad, CockroachRoadView.CellSize, CockroachRoadView.CellGap, false);
-}
+void TMainForm::DrawBigEyeRoad() { DrawGameResult(*roads_[kBigEyeRoad]); }
+void TMainForm::DrawSmallRoad() { DrawGameResult(*roads_[kSmallRoad]); }
+void TMainForm::DrawCockroachRoad() { DrawGameResult(*roads_[kCockroachRoad]); }
 
 void TMainForm::DrawAll() {
     DrawMainRoad();
@@ -365,24 +352,18 @@ void TMainForm::DrawAll() {
     DrawCockroachRoad();
 }
 
-void TMainForm::TrackBarMainRoadChange() {
-    MainRoadView.CellSize = TrackBarMainRoad->value();
-    DrawMainRoad();
-}
-void TMainForm::TrackBarBigEyeRoadChange() {
-    BigEyeRoadView.CellSize = TrackBarBigEyeRoad->value();
-    DrawBigEyeRoad();
-}
-void TMainForm::TrackBarSmallRoadChange() {
-    SmallRoadView.CellSize = TrackBarSmallRoad->value();
-    DrawSmallRoad();
-}
-void TMainForm::TrackBarCockRoachRoadChange() {
-    CockroachRoadView.CellSize = TrackBarCockroachRoad->value();
-    DrawCockroachRoad();
-}
+// A road's slider moved: its panel took the new bead size, and it is drawn again.
+void TMainForm::TrackBarMainRoadChange() { DrawMainRoad(); }
+void TMainForm::TrackBarBigEyeRoadChange() { DrawBigEyeRoad(); }
+void TMainForm::TrackBarSmallRoadChange() { DrawSmallRoad(); }
+void TMainForm::TrackBarCockRoachRoadChange() { DrawCockroachRoad(); }
 
-void TMainForm::SpeedButtonUseGridClick() { DrawAll(); }
+// The grid shown or not, in turn; the toggle shows which.
+void TMainForm::SpeedButtonUseGridClick() {
+    style_.useGrid = !style_.useGrid;
+    SpeedButtonUseGrid->setChecked(style_.useGrid);
+    DrawAll();
+}
 
 void TMainForm::ActionDragonTailClick(bool on) {
     dragonTail_ = on;  // drawn at once, whether or not it can be kept for the next run
@@ -397,10 +378,9 @@ void TMainForm::Adopt(GameRecord record) { AdoptOpened(LayOutGame(std::move(reco
 
 // The game it replaces, when it is in no file, stays on offer.
 void TMainForm::AdoptOpened(LaidOutGame&& game, const QString& path) {
-    std::optional<RecoveryJournal::Orphan> replaced = journal_->SetAside(session_);
-    journal_->Keep(PutInPlace(std::move(game), change::RecordReplaced::By::Opening), session_);
-    OfferReplaced(std::move(replaced));
-    ShowJournalState();
+    offers_->Replace(session_, std::move(game), [this](LaidOutGame&& opened) {
+        return PutInPlace(std::move(opened), change::RecordReplaced::By::Opening);
+    });
     document_.InFile(path);
     ShowDocument();
 }
@@ -408,9 +388,8 @@ void TMainForm::AdoptOpened(LaidOutGame&& game, const QString& path) {
 // All that could fail for want of memory was made beside the game on show.
 GameChange TMainForm::PutInPlace(LaidOutGame&& game, change::RecordReplaced::By by) {
     GameChange replaced = session_.Replace(std::move(game.session), by);
-    const std::array<RoadImage*, 4> images = {ImageMainRoad, ImageBigEyeRoad, ImageSmallRoad,
-                                              ImageCockroachRoad};
-    for (std::size_t i = 0; i < images.size(); ++i) images[i]->RoadReplaced(std::move(game.layouts[i]));
+    for (std::size_t i = 0; i < roads_.size(); ++i)
+        roads_[i]->Image()->RoadReplaced(std::move(game.layouts[i]));
     emit GameReplaced();
     ledger_->Reset();
     Refresh();
@@ -465,87 +444,16 @@ void TMainForm::OpenNamedRecord(PendingRecord& pending) {
     GuardedCall([&] { LoadRecord([&] { return pending.Take(); }, pending.Path()); });
 }
 
-void TMainForm::OpenNamedRecord(const QString& name) {
-    PendingRecord pending(name);
-    OpenNamedRecord(pending);
-}
-
 // ---------------------------------------------------------------- recovery
 
-// A journal of a copy that died is offered whenever it can be read, even
-// where this copy can keep no journal of its own.
-void TMainForm::OfferRecovery() {
-    std::optional<RecoveryJournal::Orphan> orphan = journal_->TakeOrphan();
-    if (orphan) {
-        if (orphan->game)
-            RecoveryStripMain->Offer(orphan->game->record.HandCount(), orphan->game->damaged);
-        else
-            RecoveryStripMain->OfferNothing();
-        offered_ = std::move(orphan);
-    }
-    ShowJournalState();
-}
-
-// A game just replaced (by an opened record or a recovery) is offered in
-// place of any earlier offer, which stays on the disk for the next start.
-void TMainForm::OfferReplaced(std::optional<RecoveryJournal::Orphan> replaced) {
-    if (!replaced) return;
-    offered_ = std::move(replaced);
-    RecoveryStripMain->OfferReplaced(offered_->game->record.HandCount());
-}
-
-// The recovered game takes the place of the one on show, in one step; the
-// one on show, when it is in no file, becomes the one offered, so that the
-// two can be swapped back. The recovered game's journal goes only once this
-// copy's journal holds the game.
+// The offered game in place of the one on show, which stays on offer.
 void TMainForm::RecoverOffered() {
-    if (!offered_ || !offered_->game) return;
-    LaidOutGame recovered =
-        LayOutGame(offered_->game->record, offered_->game->backCount);  // the offer stands if this fails
-    std::optional<RecoveryJournal::Orphan> replaced = journal_->SetAside(session_);
-    journal_->Keep(PutInPlace(std::move(recovered), change::RecordReplaced::By::Recovery), session_);
-    RecoveryJournal::Orphan taken = std::move(*offered_);
-    offered_.reset();
-    RecoveryStripMain->EndOffer();
-    KeepUntilHeld(std::move(taken));
-    OfferReplaced(std::move(replaced));
-    ShowJournalState();
+    const bool recovered = offers_->RecoverOffered(session_, [this](LaidOutGame&& game) {
+        return PutInPlace(std::move(game), change::RecordReplaced::By::Recovery);
+    });
+    if (!recovered) return;
     document_.Recovered();
     ShowDocument();
-}
-
-void TMainForm::KeepUntilHeld(RecoveryJournal::Orphan&& recovered) {
-    if (journal_->Holds() && RecoveryJournal::Discard(recovered)) return;
-    keptUntilSaved_.push_back(std::move(recovered));
-}
-
-// Recovered games' journals kept while this copy's journal could not hold
-// them go once the game is in a record file.
-void TMainForm::ForgetKeptJournals() {
-    for (RecoveryJournal::Orphan& kept : keptUntilSaved_) journal_->Settle(kept);
-    keptUntilSaved_.clear();
-}
-
-void TMainForm::DiscardOffered() {
-    if (!offered_) {  // a notice closed
-        RecoveryStripMain->SetNote(QString());
-        return;
-    }
-    const int hands = offered_->game ? offered_->game->record.HandCount() : 0;
-    if (hands > 0 && !prompter_->AskYesNo(tr("捨棄這 %1 手？此後無法恢復。").arg(hands))) return;
-    if (!RecoveryJournal::Discard(*offered_))
-        throw UnableToWriteTo(FolderOf(offered_->path));
-    offered_.reset();
-    RecoveryStripMain->EndOffer();
-}
-
-// What the strip says of the journal, said when it changes.
-void TMainForm::ShowJournalState() {
-    const QString note =
-        services_.dataFolder.isEmpty() ? QString() : JournalNote(journal_->Problem(), offered_.has_value());
-    if (note == journalNote_) return;
-    journalNote_ = note;
-    RecoveryStripMain->SetNote(note);
 }
 
 // ---------------------------------------------------------------- exports
@@ -563,12 +471,7 @@ void TMainForm::ButtonSetupClick() {
         SetupDlg = ownSetupDlg_.get();
     }
     TSetupDlg& dialog = *SetupDlg;
-    const auto items = [](const QComboBox* box) {
-        QStringList list;
-        for (int i = 0; i < box->count(); ++i) list << box->itemText(i);
-        return list;
-    };
-    dialog.Fill(RoadPalette, items(ComboBoxBetBanker), items(ComboBoxBetPlayer), items(ComboBoxBetTie));
+    dialog.Fill(style_.palette, presets_[0], presets_[1], presets_[2]);
     if (!services_.runSetupDialog(dialog)) return;
 
     const ::drevanto::RoadPalette palette = dialog.Palette();
@@ -580,7 +483,7 @@ void TMainForm::ButtonSetupClick() {
     WithClosingSteps(
         [&] { WriteSettings(services_.settingsPath, services_.settingsName, palette, banker, player, tie); },
         [&] {
-            RoadPalette = palette;
+            style_.palette = palette;
             SetPresetLists(banker, player, tie);
             DrawAll();
         });

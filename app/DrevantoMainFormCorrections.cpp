@@ -1,10 +1,9 @@
 // The window's part in correcting a past hand: the change goes through the
 // journal like every other, and everything shown of the record is made anew.
-#include <array>
-
 #include "DrevantoMainForm.h"
 #include "LedgerModel.h"
 #include "RoadImage.h"
+#include "RoadPanel.h"
 #include "Money.h"
 
 namespace drevanto {
@@ -23,8 +22,7 @@ void TMainForm::UndoCorrection() {
 // The record changed anywhere, not only at its end: the roads are laid out
 // anew, the ledger and the views take it as a whole, the shoe window its shoe.
 void TMainForm::ShowCorrected() {
-    for (RoadImage* image : {ImageMainRoad, ImageBigEyeRoad, ImageSmallRoad, ImageCockroachRoad})
-        image->RoadRewritten();
+    for (RoadPanel* road : roads_) road->Image()->RoadRewritten();
     emit GameReplaced();
     ledger_->Reset();
     Refresh();

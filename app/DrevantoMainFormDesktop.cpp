@@ -15,7 +15,7 @@
 #include "DrevantoMainForm.h"
 #include "Prompter.h"
 #include "RecordFile.h"
-#include "RecoveryJournal.h"
+#include "RecoveryOffers.h"
 #include "Settlement.h"
 
 namespace drevanto {
@@ -47,9 +47,7 @@ void TMainForm::ShowDocument() {
 void TMainForm::SaveTo(const QString& path) {
     // a save that fails throws before anything is let go: the journal stays
     SaveRecordFile(path, Snapshot(), SystemDecimalSeparator());
-    journal_->Clean();  // the game is in a record file now, on the disk and named
-    ForgetKeptJournals();
-    ShowJournalState();
+    offers_->Saved();
     document_.InFile(path);
     ShowDocument();
 }
@@ -115,8 +113,7 @@ bool TMainForm::MayClose() {
             return !document_.Unsaved();  // not when the save dialog was cancelled
         case Prompter::SaveAnswer::Discard:
             // as the player chose: nothing of this game is kept
-            journal_->Clean();
-            ForgetKeptJournals();
+            offers_->Forgotten();
             return true;
         case Prompter::SaveAnswer::Cancel:
             break;

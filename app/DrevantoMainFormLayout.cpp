@@ -26,9 +26,10 @@
 #include "HandCorrections.h"
 #include "LedgerView.h"
 #include "PictureMenu.h"
-#include "RecoveryJournal.h"
+#include "RecoveryOffers.h"
 #include "RecoveryStrip.h"
 #include "RoadImage.h"
+#include "RoadPanel.h"
 #include "SetupDialog.h"
 
 namespace drevanto {
@@ -44,23 +45,6 @@ constexpr int kMainRoadDesignHeight = 212;
 constexpr QRect kMainRoadPicture(1, 1, 756, 175);
 constexpr int kDerivedPanelWidth = 250;
 constexpr int kDerivedPanelMinimum = 200;
-
-QSlider* NewSlider(int minimum, int maximum, int position) {
-    auto* slider = new QSlider(Qt::Horizontal);
-    slider->setRange(minimum, maximum);
-    slider->setValue(position);
-    slider->setTickInterval(1);
-    slider->setTickPosition(QSlider::TicksBelow);
-    slider->setPageStep(1);
-    return slider;
-}
-
-QLabel* NewRoadLabel(const QString& caption) {
-    auto* label = new QLabel(caption);
-    label->setFont(PixelFont(kMingLiU, 16, true));
-    label->adjustSize();
-    return label;
-}
 
 void SetTextColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
@@ -160,18 +144,17 @@ TMainForm::TMainForm(const MainFormServices& services, QWidget* parent)
     ComboBoxBetBanker->setFocus();  // a stake can be typed at once
     RecoveryStripMain = new RecoveryStrip;
     // along the top of the main road's picture, which gives it room
-    PanelMainRoad->PlaceTopBand(RecoveryStripMain, kMainRoadPicture);
+    roads_[kMainRoad]->PlaceTopBand(RecoveryStripMain, kMainRoadPicture);
     connect(RecoveryStripMain, &RecoveryStrip::Recover, this,
             [this] { GuardedCall([this] { RecoverOffered(); }); });
     connect(RecoveryStripMain, &RecoveryStrip::Discard, this,
-            [this] { GuardedCall([this] { DiscardOffered(); }); });
-    journal_ = std::make_unique<RecoveryJournal>(services_.dataFolder, services_.settledJournals);
-    OfferRecovery();
+            [this] { GuardedCall([this] { offers_->DiscardOffered(); }); });
+    offers_ = std::make_unique<RecoveryOffers>(*RecoveryStripMain, *prompter_, services_.dataFolder,
+                                               services_.settledJournals);
+    offers_->OfferRecovery();
 }
 
-// The journal stays behind only for a game that is in no record file, and a
-// game offered but not answered stays for next time.
-TMainForm::~TMainForm() { journal_->Close(session_); }
+TMainForm::~TMainForm() { offers_->Close(session_); }
 
 // The whole window, frame included, goes to the middle of the screen. The
 // frame's size is known only once a window manager has framed the window, so
@@ -202,59 +185,45 @@ bool TMainForm::event(QEvent* event) {
 // ---------------------------------------------------------------- layout
 
 void TMainForm::BuildRoadPanels() {
-    auto* mainPanel = new AnchoredPanel(QSize(kClientWidth, kMainRoadDesignHeight));
-    PanelMainRoad = mainPanel;
-    PanelMainRoad->setObjectName(QStringLiteral("PanelMainRoad"));
-    ImageMainRoad = new RoadImage(1500, 800);
-    ImageMainRoad->setObjectName(QStringLiteral("ImageMainRoad"));
-    ImageMainRoad->SetRoad(session_.MainRoad(), &session_.WinLose());
-    ImageMainRoad->SetMarks(&session_.Record().Marks);
-    ScrollBoxMainRoad = ImageMainRoad;
-    mainPanel->Place(ScrollBoxMainRoad, kMainRoadPicture, AnchorAll);
-    LabelMainRoad = NewRoadLabel(tr("大路"));
-    LabelMainRoad->setObjectName(QStringLiteral("LabelMainRoad"));
-    mainPanel->Place(LabelMainRoad, QRect(QPoint(8, 183), LabelMainRoad->size()), AnchorBottomLeft);
-    TrackBarMainRoad = NewSlider(10, 50, 10);
-    TrackBarMainRoad->setObjectName(QStringLiteral("TrackBarMainRoad"));
-    mainPanel->Place(TrackBarMainRoad, QRect(605, 180, 150, 31), AnchorBottomRight);
+    RoadPanel* mainRoad = new RoadPanel(
+        {QStringLiteral("MainRoad"), tr("大路"), QSize(kClientWidth, kMainRoadDesignHeight), QSize(1500, 800),
+         kMainRoadPicture, QPoint(8, 183), QRect(605, 180, 150, 31), 10, 50, true});
+    roads_[kMainRoad] = mainRoad;
+    mainRoad->Image()->SetRoad(session_.MainRoad(), &session_.WinLose());
+    mainRoad->Image()->SetMarks(&session_.Record().Marks);
     // The free strip between the label and the slider asks the roads.
     AskRoadStripMain = new AskRoadStrip;
     AskRoadStripMain->setObjectName(QStringLiteral("AskRoadStripMain"));
     // It begins after the label, which is wider in some languages than here.
-    const int stripLeft = std::max(52, LabelMainRoad->geometry().right() + 8);
-    mainPanel->Place(AskRoadStripMain, QRect(stripLeft, 182, 600 - stripLeft, 24),
-                     AnchorLeft | AnchorRight | AnchorBottom);
+    const QLabel* label = mainRoad->findChild<QLabel*>(QStringLiteral("LabelMainRoad"));
+    const int stripLeft = std::max(52, label->geometry().right() + 8);
+    mainRoad->Place(AskRoadStripMain, QRect(stripLeft, 182, 600 - stripLeft, 24),
+                    AnchorLeft | AnchorRight | AnchorBottom);
 
-    PanelBigEyeRoad =
-        BuildDerivedRoadPanel(QStringLiteral("BigEyeRoad"), kDerivedPanelWidth, 248, tr("大眼仔"),
-                              ScrollBoxBigEyeRoad, ImageBigEyeRoad, LabelBigEyeRoad, TrackBarBigEyeRoad);
-    PanelSmallRoad =
-        BuildDerivedRoadPanel(QStringLiteral("SmallRoad"), kDerivedPanelWidth, 248, tr("小路"),
-                              ScrollBoxSmallRoad, ImageSmallRoad, LabelSmallRoad, TrackBarSmallRoad);
+    roads_[kBigEyeRoad] =
+        BuildDerivedRoadPanel(QStringLiteral("BigEyeRoad"), kDerivedPanelWidth, 248, tr("大眼仔"));
+    roads_[kSmallRoad] =
+        BuildDerivedRoadPanel(QStringLiteral("SmallRoad"), kDerivedPanelWidth, 248, tr("小路"));
     // The cockroach panel takes the rest of the width: 758 - 2 * (250 + 3).
-    PanelCockroachRoad = BuildDerivedRoadPanel(
-        QStringLiteral("CockroachRoad"), kClientWidth - 2 * (kDerivedPanelWidth + 3), 245, tr("「小強」路"),
-        ScrollBoxCockroachRoad, ImageCockroachRoad, LabelCockroachRoad, TrackBarCockroachRoad);
-    ImageBigEyeRoad->SetRoad(session_.Derived().bigEye, nullptr);
-    ImageSmallRoad->SetRoad(session_.Derived().small, nullptr);
-    ImageCockroachRoad->SetRoad(session_.Derived().cockroach, nullptr);
+    roads_[kCockroachRoad] = BuildDerivedRoadPanel(
+        QStringLiteral("CockroachRoad"), kClientWidth - 2 * (kDerivedPanelWidth + 3), 245, tr("「小強」路"));
+    roads_[kBigEyeRoad]->Image()->SetRoad(session_.Derived().bigEye, nullptr);
+    roads_[kSmallRoad]->Image()->SetRoad(session_.Derived().small, nullptr);
+    roads_[kCockroachRoad]->Image()->SetRoad(session_.Derived().cockroach, nullptr);
 
     SplitterOthersRoad = new QSplitter(Qt::Horizontal);
     SplitterOthersRoad->setObjectName(QStringLiteral("SplitterOthersRoad"));
     SplitterOthersRoad->setHandleWidth(3);
     SplitterOthersRoad->setChildrenCollapsible(false);
-    SplitterOthersRoad->addWidget(PanelBigEyeRoad);
-    SplitterOthersRoad->addWidget(PanelSmallRoad);
-    SplitterOthersRoad->addWidget(PanelCockroachRoad);
+    for (RoadPanel* road : {roads_[kBigEyeRoad], roads_[kSmallRoad], roads_[kCockroachRoad]})
+        SplitterOthersRoad->addWidget(road);
     SplitterOthersRoad->setStretchFactor(0, 0);
     SplitterOthersRoad->setStretchFactor(1, 0);
     SplitterOthersRoad->setStretchFactor(2, 1);
     SplitterOthersRoad->setSizes(
         {kDerivedPanelWidth, kDerivedPanelWidth, kClientWidth - 2 * (kDerivedPanelWidth + 3)});
-    Splitter2 = SplitterOthersRoad->handle(1);
-    Splitter2->setObjectName(QStringLiteral("Splitter2"));
-    Splitter3 = SplitterOthersRoad->handle(2);
-    Splitter3->setObjectName(QStringLiteral("Splitter3"));
+    SplitterOthersRoad->handle(1)->setObjectName(QStringLiteral("Splitter2"));
+    SplitterOthersRoad->handle(2)->setObjectName(QStringLiteral("Splitter3"));
 
     PanelOthersRoad = new QWidget;
     PanelOthersRoad->setObjectName(QStringLiteral("PanelOthersRoad"));
@@ -266,34 +235,23 @@ void TMainForm::BuildRoadPanels() {
     SplitterRoads->setObjectName(QStringLiteral("SplitterRoads"));
     SplitterRoads->setHandleWidth(3);
     SplitterRoads->setChildrenCollapsible(false);
-    SplitterRoads->addWidget(PanelMainRoad);
+    SplitterRoads->addWidget(roads_[kMainRoad]);
     SplitterRoads->addWidget(PanelOthersRoad);
     // Extra height goes to the main road; the derived roads keep theirs until
     // the user drags the bar.
     SplitterRoads->setStretchFactor(0, 1);
     SplitterRoads->setStretchFactor(1, 0);
     SplitterRoads->setSizes({kClientHeight - kButtonPanelHeight - kOthersRoadHeight - 3, kOthersRoadHeight});
-    Splitter1 = SplitterRoads->handle(1);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    SplitterRoads->handle(1)->setObjectName(QStringLiteral("Splitter1"));
 }
 
-QWidget* TMainForm::BuildDerivedRoadPanel(const QString& name, int designWidth, int scrollWidth,
-                                          const QString& caption, RoadImage*& scroll, RoadImage*& image,
-                                          QLabel*& label, QSlider*& slider) {
-    auto* panel = new AnchoredPanel(QSize(designWidth, kOthersRoadHeight));
-    panel->setObjectName(QStringLiteral("Panel") + name);
-    panel->setMinimumWidth(kDerivedPanelMinimum);
-    image = new RoadImage(800, 500);
-    image->setObjectName(QStringLiteral("Image") + name);
-    scroll = image;
-    panel->Place(scroll, QRect(1, 1, scrollWidth, 125), AnchorAll);
-    label = NewRoadLabel(caption);
-    label->setObjectName(QStringLiteral("Label") + name);
-    panel->Place(label, QRect(QPoint(8, 130), label->size()), AnchorBottomLeft);
-    slider = NewSlider(5, 30, 5);
-    slider->setObjectName(QStringLiteral("TrackBar") + name);
+RoadPanel* TMainForm::BuildDerivedRoadPanel(const QString& name, int designWidth, int scrollWidth,
+                                            const QString& caption) {
     // Kept at the bottom right as designed in a 250-pixel panel.
-    panel->Place(slider, QRect(110 + designWidth - kDerivedPanelWidth, 126, 140, 31), AnchorBottomRight);
+    auto* panel = new RoadPanel({name, caption, QSize(designWidth, kOthersRoadHeight), QSize(800, 500),
+                                 QRect(1, 1, scrollWidth, 125), QPoint(8, 130),
+                                 QRect(110 + designWidth - kDerivedPanelWidth, 126, 140, 31), 5, 30, false});
+    panel->setMinimumWidth(kDerivedPanelMinimum);
     return panel;
 }
 
@@ -489,8 +447,10 @@ void TMainForm::AddExportMenus() {
         widget->setContextMenuPolicy(Qt::ActionsContextMenu);
     };
     const GuardedStep guarded = [this](const std::function<void()>& step) { GuardedCall(step); };
-    for (RoadImage* image : {ImageMainRoad, ImageBigEyeRoad, ImageSmallRoad, ImageCockroachRoad})
+    for (RoadPanel* road : roads_) {
+        RoadImage* image = road->Image();
         AddPictureMenu(image, *services_.fileDialogs, guarded, [image] { return WholePicture(*image); });
+    }
     addAction(StringGridGame, tr("匯出 CSV…"), &TMainForm::ExportLedgerCsv);
 }
 
@@ -498,14 +458,16 @@ void TMainForm::AddExportMenus() {
 // they ask of the game goes through the window's handlers.
 void TMainForm::ConnectViews() {
     const std::vector<QWidget*> buttons{GroupBoxBet, GroupBoxGameResult};
-    const ViewedWindow window{ImageMainRoad, StringGridGame,         PanelMainRoad,
-                              buttons,       services_.settingsPath, services_.settingsName};
-    Views = new GameViews(*this, ViewedGame{session_, entry_, RoadPalette, chosenDecks_}, window,
+    const ViewedWindow window{roads_[kMainRoad]->Image(), StringGridGame,        roads_[kMainRoad], buttons,
+                              services_.settingsPath,     services_.settingsName};
+    Views = new GameViews(*this, ViewedGame{session_, entry_, style_.palette, chosenDecks_}, window,
                           services_.fileDialogs,
                           [this](const std::function<void()>& step) { GuardedCall(step); });
+    Views->setObjectName(QStringLiteral("Views"));
     // after the views' own commands on the main road's menu
-    ActionDragonTail = AddDragonTailToggle(
-        ImageMainRoad, [this](bool on) { GuardedCall([this, on] { ActionDragonTailClick(on); }); });
+    ActionDragonTail = AddDragonTailToggle(roads_[kMainRoad]->Image(), [this](bool on) {
+        GuardedCall([this, on] { ActionDragonTailClick(on); });
+    });
     connect(this, &TMainForm::GameShown, Views, &GameViews::GameChanged);
     connect(this, &TMainForm::GameReplaced, Views, &GameViews::GameReplaced);
     connect(this, &TMainForm::EntryChanged, Views, &GameViews::EntryChanged);
@@ -557,13 +519,17 @@ void TMainForm::ConnectHandlers() {
     connect(ButtonBack, &QAbstractButton::clicked, ActionBack, &QAction::trigger);
     connect(ActionBack, &QAction::triggered, this, [this] { Guarded(&TMainForm::ButtonBackClick); });
 
-    auto onSlide = [this](QSlider* slider, void (TMainForm::*handler)()) {
-        connect(slider, &QSlider::valueChanged, this, [this, handler] { Guarded(handler); });
+    // A slider's position is the bead size its road is drawn with from then on.
+    auto onSlide = [this](RoadPanel* road, void (TMainForm::*handler)()) {
+        connect(road->Slider(), &QSlider::valueChanged, this, [this, road, handler](int size) {
+            road->SetCellSize(size);
+            Guarded(handler);
+        });
     };
-    onSlide(TrackBarMainRoad, &TMainForm::TrackBarMainRoadChange);
-    onSlide(TrackBarBigEyeRoad, &TMainForm::TrackBarBigEyeRoadChange);
-    onSlide(TrackBarSmallRoad, &TMainForm::TrackBarSmallRoadChange);
-    onSlide(TrackBarCockroachRoad, &TMainForm::TrackBarCockRoachRoadChange);
+    onSlide(roads_[kMainRoad], &TMainForm::TrackBarMainRoadChange);
+    onSlide(roads_[kBigEyeRoad], &TMainForm::TrackBarBigEyeRoadChange);
+    onSlide(roads_[kSmallRoad], &TMainForm::TrackBarSmallRoadChange);
+    onSlide(roads_[kCockroachRoad], &TMainForm::TrackBarCockRoachRoadChange);
 
     for (QComboBox* box : {ComboBoxBetBanker, ComboBoxBetPlayer, ComboBoxBetTie})
         connect(box, &QComboBox::editTextChanged, this, [this] {

@@ -7,6 +7,7 @@
 namespace drevanto {
 
 class RoadImage;
+class TextError;
 
 // The whole of a road picture as pixels: every part of its retained surface,
 // not only what its scroll area shows.

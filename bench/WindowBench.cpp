@@ -15,19 +15,24 @@
 #include <random>
 #include <string>
 
-#include "DrevantoMainForm.h"
 #include "BeadPlateWindow.h"
 #include "BenchWindow.h"
+#include "DrevantoMainForm.h"
 #include "Fonts.h"
 #include "GameSession.h"
 #include "GameViews.h"
 #include "HandCorrection.h"
+#include "PendingRecord.h"
 #include "RecordFile.h"
 #include "ProfitCurveWindow.h"
 #include "RoadImage.h"
+#include "WindowProbe.h"
 
 namespace {
 
+using drevanto::Child;
+using drevanto::GameViews;
+using drevanto::RoadImage;
 using drevanto::TMainForm;
 
 
@@ -79,9 +84,10 @@ BENCHMARK(BM_DrawAll2047Hands)->Unit(benchmark::kMicrosecond);
 void BM_DrawAndPaintVisible2047Hands(benchmark::State& state) {
     auto window = WindowWith(RandomRecord(2047, 7));
     TMainForm* form = window->form.get();
+    const RoadImage* mainRoad = Child<RoadImage>(*form, "ImageMainRoad");
     for (auto _ : state) {
         form->DrawAll();
-        benchmark::DoNotOptimize(form->Controls().ImageMainRoad->Render(QRect(0, 0, 756, 175)));
+        benchmark::DoNotOptimize(mainRoad->Render(QRect(0, 0, 756, 175)));
     }
 }
 BENCHMARK(BM_DrawAndPaintVisible2047Hands)->Unit(benchmark::kMicrosecond);
@@ -135,14 +141,14 @@ void BM_PeakMemoryOfLargestPictures(benchmark::State& state) {
         record.MainRoad = road;
         record.WinLose = std::string(road.size(), 'W');
         form->Adopt(record);
-        form->Controls().TrackBarMainRoad->setValue(50);
-        for (QSlider* slider :
-             {form->Controls().TrackBarBigEyeRoad, form->Controls().TrackBarSmallRoad, form->Controls().TrackBarCockroachRoad})
-            slider->setValue(30);
+        Child<QSlider>(*form, "TrackBarMainRoad")->setValue(50);
+        for (const char* slider : {"TrackBarBigEyeRoad", "TrackBarSmallRoad", "TrackBarCockroachRoad"})
+            Child<QSlider>(*form, slider)->setValue(30);
         form->DrawAll();
-        const QSize picture = form->Controls().ImageMainRoad->PictureSize();
+        const RoadImage* mainRoad = Child<RoadImage>(*form, "ImageMainRoad");
+        const QSize picture = mainRoad->PictureSize();
         benchmark::DoNotOptimize(
-            form->Controls().ImageMainRoad->Render(QRect(picture.width() - 756, picture.height() - 175, 756, 175)));
+            mainRoad->Render(QRect(picture.width() - 756, picture.height() - 175, 756, 175)));
         added = PeakRssKb() - before;
     }
     state.counters["peak_added_MB"] = static_cast<double>(added) / 1024.0;
@@ -168,8 +174,9 @@ enum ViewsOpen { kNone = 0, kBoth = 1, kBeadPlate = 2, kCurve = 3 };
 const char* const kViewsOpen[] = {"views closed", "views open", "bead plate open", "curve open"};
 
 void OpenViews(TMainForm* form, int which) {
-    if (which == kBoth || which == kBeadPlate) form->Controls().Views->ActionBeadPlate->trigger();
-    if (which == kBoth || which == kCurve) form->Controls().Views->ActionProfitCurve->trigger();
+    GameViews* views = Child<GameViews>(*form, "Views");
+    if (which == kBoth || which == kBeadPlate) views->ActionBeadPlate->trigger();
+    if (which == kBoth || which == kCurve) views->ActionProfitCurve->trigger();
     QApplication::processEvents();
 }
 
@@ -217,9 +224,10 @@ void BM_OpenViewFirstTime(benchmark::State& state) {
         auto window = WindowWith({});
         TMainForm* form = window->form.get();
         form->Adopt(PlayedRecord(int(state.range(0))));
+        GameViews* views = Child<GameViews>(*form, "Views");
         QApplication::processEvents();
         state.ResumeTiming();
-        (curve ? form->Controls().Views->ActionProfitCurve : form->Controls().Views->ActionBeadPlate)->trigger();
+        (curve ? views->ActionProfitCurve : views->ActionBeadPlate)->trigger();
         QApplication::processEvents();
         state.PauseTiming();
         window.reset();
@@ -244,8 +252,9 @@ void BM_ReopenViewAfterHands(benchmark::State& state) {
     auto window = WindowWith({});
     TMainForm* form = window->form.get();
     form->Adopt(PlayedRecord(int(state.range(0))));
-    QAction* action = curve ? form->Controls().Views->ActionProfitCurve : form->Controls().Views->ActionBeadPlate;
-    QWidget* view = curve ? static_cast<QWidget*>(form->Controls().Views->ProfitCurve()) : form->Controls().Views->BeadPlate();
+    GameViews* views = Child<GameViews>(*form, "Views");
+    QAction* action = curve ? views->ActionProfitCurve : views->ActionBeadPlate;
+    QWidget* view = curve ? static_cast<QWidget*>(views->ProfitCurve()) : views->BeadPlate();
     for (auto _ : state) {
         state.PauseTiming();
         view->close();
@@ -319,6 +328,12 @@ QString SavedRecord(int hands) {
     return path;
 }
 
+// A record file opened as one named on the command line is.
+void OpenInWindow(TMainForm& form, const QString& path) {
+    drevanto::PendingRecord pending(path);
+    form.OpenNamedRecord(pending);
+}
+
 // A record file of n hands opened in the window until it shows it (the
 // ledger, the boxes, the four roads painted): the measure of a correction
 // below, in the same run (a Release build):
@@ -330,7 +345,7 @@ void BM_OpenRecordInWindow(benchmark::State& state) {
     QApplication::processEvents();
     const QString path = SavedRecord(int(state.range(0)));
     for (auto _ : state) {
-        form->OpenNamedRecord(path);
+        OpenInWindow(*form, path);
         QApplication::processEvents();
     }
 }
@@ -349,13 +364,13 @@ void BM_CorrectFirstHandInWindow(benchmark::State& state) {
     QApplication::processEvents();
     const QString path = SavedRecord(int(state.range(0)));
     const bool first = state.range(1) == 0;
-    form->OpenNamedRecord(path);
+    OpenInWindow(*form, path);
     QApplication::processEvents();
     drevanto::CorrectedHand hand = drevanto::HandAt(form->Session().Record(), 0);
     for (auto _ : state) {
         if (first) {
             state.PauseTiming();
-            form->OpenNamedRecord(path);
+            OpenInWindow(*form, path);
             QApplication::processEvents();
             state.ResumeTiming();
         }

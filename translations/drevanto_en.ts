@@ -796,6 +796,13 @@
     </message>
 </context>
 <context>
+    <name>drevanto::RecoveryOffers</name>
+    <message>
+        <source>捨棄這 %1 手？此後無法恢復。</source>
+        <translation>Discard these %1 hands? They cannot be recovered afterwards.</translation>
+    </message>
+</context>
+<context>
     <name>drevanto::RecoveryStrip</name>
     <message>
         <source>恢復(&amp;R)</source>
@@ -1023,10 +1030,6 @@ Tie: %3<byte value="xd"/></translation>
     <message>
         <source>牌靴資料有 %1 項與牌局不符，已略去；牌局與帳目照檔案開啟</source>
         <translation>%1 items of the shoe data did not match the game and were set aside; the game and the ledger open as the file has them</translation>
-    </message>
-    <message>
-        <source>捨棄這 %1 手？此後無法恢復。</source>
-        <translation>Discard these %1 hands? They cannot be recovered afterwards.</translation>
     </message>
     <message>
         <source>大路</source>

@@ -23,6 +23,7 @@
 #include "Fonts.h"
 #include "PendingRecord.h"
 #include "RoadImage.h"
+#include "WindowProbe.h"
 
 namespace {
 
@@ -102,13 +103,14 @@ int main(int argc, char** argv) {
     QApplication::exec();
     if (program && argc > 3 && std::strcmp(argv[3], "hand") == 0) {
         drevanto::TMainForm& form = *program->form;
-        for (drevanto::RoadImage* image :
-             {form.Controls().ImageMainRoad, form.Controls().ImageBigEyeRoad, form.Controls().ImageSmallRoad, form.Controls().ImageCockroachRoad}) {
+        for (const char* name :
+             {"ImageMainRoad", "ImageBigEyeRoad", "ImageSmallRoad", "ImageCockroachRoad"}) {
+            drevanto::RoadImage* image = Child<drevanto::RoadImage>(form, name);
             image->horizontalScrollBar()->setValue(image->horizontalScrollBar()->maximum());
             image->verticalScrollBar()->setValue(image->verticalScrollBar()->maximum());
             image->viewport()->repaint();
         }
-        form.Controls().ButtonBanker->click();
+        Child<QPushButton>(form, "ButtonBanker")->click();
         form.repaint();
     }
     std::printf("%.3f %ld\n", watch.elapsed_, PeakKilobytes());

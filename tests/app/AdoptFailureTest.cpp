@@ -4,6 +4,7 @@
 #include <new>
 
 #include "MainFormFixture.h"
+#include "WindowProbe.h"
 
 namespace drevanto {
 namespace {
@@ -48,7 +49,8 @@ protected:
     Shown WhatIsShown() {
         Shown shown{form->Snapshot(), BoxTexts(), form->Ledger().GridRowCount(), {}};
         for (RoadImage* image :
-             {form->Controls().ImageMainRoad, form->Controls().ImageBigEyeRoad, form->Controls().ImageSmallRoad, form->Controls().ImageCockroachRoad})
+             {Child<RoadImage>(*form, "ImageMainRoad"), Child<RoadImage>(*form, "ImageBigEyeRoad"),
+              Child<RoadImage>(*form, "ImageSmallRoad"), Child<RoadImage>(*form, "ImageCockroachRoad")})
             shown.pictures.emplace_back(Corner(image), image->PictureSize());
         return shown;
     }

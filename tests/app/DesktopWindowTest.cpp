@@ -12,6 +12,7 @@
 #include "MainFormFixture.h"
 #include "RecordFile.h"
 #include "RecoveryStrip.h"
+#include "WindowProbe.h"
 
 namespace drevanto {
 namespace {
@@ -30,7 +31,7 @@ protected:
     QStringList Journals() const {
         return QDir(DataFolder()).entryList({QStringLiteral("*.journal")}, QDir::Files);
     }
-    bool Offered() const { return form->Controls().RecoveryStripMain->isVisibleTo(form.get()); }
+    bool Offered() const { return Child<RecoveryStrip>(*form, "RecoveryStrip")->isVisibleTo(form.get()); }
     QString Saved(const QString& name, const std::string& hands) {
         const QString path = PathIn(name);
         SaveRecordFile(path, GameRecordWith(hands), QChar(u'.'));
@@ -69,33 +70,33 @@ TEST_F(DesktopWindowTest, TheTitleNamesTheRecordsFileAndMarksWhatIsUnsaved) {
     EXPECT_TRUE(form->isWindowModified());
 
     fileDialogs.savePath = PathIn(QStringLiteral("game.BAC"));
-    form->Controls().ButtonSave->click();
+    Child<QPushButton>(*form, "ButtonSave")->click();
     EXPECT_EQ(ShownTitle(), "game.BAC \u2014 Drevanto");
     EXPECT_EQ(form->windowFilePath(), PathIn(QStringLiteral("game.BAC")));
     EXPECT_FALSE(form->isWindowModified());
-    form->Controls().ButtonTryBanker->click();  // a trial hand goes again: no change
+    Child<QPushButton>(*form, "ButtonTryBanker")->click();  // a trial hand goes again: no change
     EXPECT_EQ(ShownTitle(), "game.BAC \u2014 Drevanto");
-    form->Controls().ButtonTryFinish->click();
+    Child<QPushButton>(*form, "ButtonTryFinish")->click();
     Hand('P');
     EXPECT_EQ(ShownTitle(), "game.BAC* \u2014 Drevanto");
     Hand('T');
-    form->Controls().ButtonBack->click();
+    Child<QPushButton>(*form, "ButtonBack")->click();
     EXPECT_EQ(ShownTitle(), "game.BAC* \u2014 Drevanto");
 
     fileDialogs.openPath = Saved(QStringLiteral("other.BAC"), "BBT");
-    form->Controls().ButtonLoad->click();  // the game in no file is set aside and offered
+    Child<QPushButton>(*form, "ButtonLoad")->click();  // the game in no file is set aside and offered
     EXPECT_EQ(ShownTitle(), "other.BAC \u2014 Drevanto");
-    form->Controls().ButtonClear->click();
+    Child<QPushButton>(*form, "ButtonClear")->click();
     EXPECT_EQ(ShownTitle(), "other.BAC* \u2014 Drevanto");
     ASSERT_TRUE(Offered());
-    form->Controls().RecoveryStripMain->RecoverButton()->click();  // a recovered game is in no file
+    Child<RecoveryStrip>(*form, "RecoveryStrip")->RecoverButton()->click();  // a recovered game is in no file
     EXPECT_EQ(form->Session().MainRoad(), "BP");
     EXPECT_EQ(ShownTitle(), "Drevanto*");
 }
 
 TEST_F(DesktopWindowTest, AWindowWithNothingUnsavedClosesWithoutAsking) {
     fileDialogs.openPath = Saved(QStringLiteral("game.BAC"), "BP");
-    form->Controls().ButtonLoad->click();
+    Child<QPushButton>(*form, "ButtonLoad")->click();
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(prompter.saveQuestions.isEmpty());
 }
@@ -129,7 +130,7 @@ TEST_F(DesktopWindowTest, ClosingWithUnsavedHandsAsksWhetherToSaveThem) {
         QFile::remove(file);
         if (closeCase.hasFile) {
             fileDialogs.openPath = Saved(QStringLiteral("game.BAC"), "B");
-            form->Controls().ButtonLoad->click();
+            Child<QPushButton>(*form, "ButtonLoad")->click();
         }
         Hand('P');
         if (!closeCase.dialogCancelled) fileDialogs.savePath = file;
@@ -156,7 +157,7 @@ TEST_F(DesktopWindowTest, ClosingWithUnsavedHandsAsksWhetherToSaveThem) {
 // A trial hand standing when the window closes is never saved with the rest.
 TEST_F(DesktopWindowTest, SavingOnCloseLeavesATrialHandOut) {
     Hands("BP");
-    form->Controls().ButtonTryBanker->click();
+    Child<QPushButton>(*form, "ButtonTryBanker")->click();
     fileDialogs.savePath = PathIn(QStringLiteral("game.BAC"));
     prompter.saveAnswer = SaveAnswer::Save;
     EXPECT_TRUE(form->close());
@@ -174,7 +175,8 @@ TEST_F(DesktopWindowTest, ASessionsEndAsksNothingAndKeepsTheJournal) {
     EXPECT_TRUE(prompter.saveQuestions.isEmpty());
     CreateForm();
     ASSERT_TRUE(Offered());
-    EXPECT_EQ(form->Controls().RecoveryStripMain->Text(), QStringLiteral("恢復上次未存檔的牌局（3 手）"));
+    EXPECT_EQ(Child<RecoveryStrip>(*form, "RecoveryStrip")->Text(),
+              QStringLiteral("恢復上次未存檔的牌局（3 手）"));
 }
 
 // Ctrl+S saves (the save dialog the first time, in place after), Ctrl+Shift+S
@@ -191,7 +193,7 @@ TEST_F(DesktopWindowTest, TheFileCommandsHaveTheirUsualKeys) {
     EXPECT_FALSE(form->isWindowModified());
 
     Hand('P');
-    form->Controls().ComboBoxBetBanker->setFocus();
+    Child<QComboBox>(*form, "ComboBoxBetBanker")->setFocus();
     Key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(fileDialogs.saves, 1);  // in place
     EXPECT_EQ(LoadRecordFile(first, QChar(u'.')).MainRoad, "BP");
@@ -211,7 +213,7 @@ TEST_F(DesktopWindowTest, TheFileCommandsHaveTheirUsualKeys) {
     Key(Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(printDialog.executions, 1);
 
-    form->Controls().ButtonTryBanker->click();
+    Child<QPushButton>(*form, "ButtonTryBanker")->click();
     for (const auto& [key, modifiers] : {std::pair{Qt::Key_S, Qt::ControlModifier},
                                          std::pair{Qt::Key_O, Qt::ControlModifier},
                                          std::pair{Qt::Key_P, Qt::ControlModifier}})
@@ -226,9 +228,9 @@ TEST_F(DesktopWindowTest, TheFileCommandsHaveTheirUsualKeys) {
 // has a file.
 TEST_F(DesktopWindowTest, TheSaveButtonAlwaysAsksWhere) {
     fileDialogs.openPath = Saved(QStringLiteral("game.BAC"), "B");
-    form->Controls().ButtonLoad->click();
+    Child<QPushButton>(*form, "ButtonLoad")->click();
     Hand('P');
-    form->Controls().ButtonSave->click();  // cancelled
+    Child<QPushButton>(*form, "ButtonSave")->click();  // cancelled
     EXPECT_EQ(fileDialogs.saves, 1);
     EXPECT_EQ(LoadRecordFile(PathIn(QStringLiteral("game.BAC")), QChar(u'.')).MainRoad, "B");
     EXPECT_TRUE(form->isWindowModified());
@@ -241,7 +243,8 @@ TEST_F(DesktopWindowTest, ARecordFileDroppedOnTheWindowOpensAsFromTheOpenDialog)
     EXPECT_EQ(form->Session().MainRoad(), "PPT");
     EXPECT_EQ(ShownTitle(), "dropped.BAC \u2014 Drevanto");
     ASSERT_TRUE(Offered());  // the game in no file is set aside, and offered
-    EXPECT_EQ(form->Controls().RecoveryStripMain->Text(), QStringLiteral("剛才的牌局（2 手）尚未存檔"));
+    EXPECT_EQ(Child<RecoveryStrip>(*form, "RecoveryStrip")->Text(),
+              QStringLiteral("剛才的牌局（2 手）尚未存檔"));
     EXPECT_TRUE(prompter.errors.isEmpty());
 }
 

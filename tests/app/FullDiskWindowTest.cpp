@@ -9,6 +9,7 @@
 #include "RecordFile.h"
 #include "RecoveryJournal.h"
 #include "RecoveryStrip.h"
+#include "WindowProbe.h"
 
 namespace drevanto {
 namespace {
@@ -52,7 +53,7 @@ protected:
         ASSERT_EQ(::mount("tmpfs", QFile::encodeName(at).constData(), "tmpfs", MS_REMOUNT, "size=64k"), 0);
     }
     static void MakeRoom(const QString& folder) { QFile::remove(folder + QStringLiteral("/filler")); }
-    bool Offered() const { return form->Controls().RecoveryStripMain->isVisibleTo(form.get()); }
+    bool Offered() const { return Child<RecoveryStrip>(*form, "RecoveryStrip")->isVisibleTo(form.get()); }
     // An unsaved game left by a window that closed.
     void LeaveGame(const char* hands) {
         Hands(hands);
@@ -81,7 +82,7 @@ TEST_F(FullDiskWindowTest, SavingOntoAFullDiskKeepsTheOldRecordAndTheJournalAndS
     Hand('B');
     Fill(records);
     fileDialogs.savePath = path;
-    form->Controls().ButtonSave->click();
+    Child<QPushButton>(*form, "ButtonSave")->click();
     EXPECT_EQ(prompter.errors, QStringList{QStringLiteral("Unable to write to ") + path + QLatin1Char('.')});
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -99,12 +100,14 @@ TEST_F(FullDiskWindowTest, RecoveringWhenTheJournalCannotBeWrittenKeepsTheOffer)
     Fill(DataFolder());
     CreateForm();
     ASSERT_TRUE(Offered());
-    form->Controls().RecoveryStripMain->RecoverButton()->click();
+    Child<RecoveryStrip>(*form, "RecoveryStrip")->RecoverButton()->click();
     EXPECT_EQ(form->Session().MainRoad(), "BPBPBTBPBB");
     form.reset();  // killed, as far as the disk can tell
     CreateForm();
     ASSERT_TRUE(Offered());
-    EXPECT_TRUE(form->Controls().RecoveryStripMain->Text().startsWith(QStringLiteral("恢復上次未存檔的牌局（10 手）")));
+    EXPECT_TRUE(Child<RecoveryStrip>(*form, "RecoveryStrip")
+                    ->Text()
+                    .startsWith(QStringLiteral("恢復上次未存檔的牌局（10 手）")));
 }
 
 TEST_F(FullDiskWindowTest, AJournalThatFailsDuringPlaySaysSoAtOnceAndStartsAfreshWithRoom) {
@@ -115,7 +118,8 @@ TEST_F(FullDiskWindowTest, AJournalThatFailsDuringPlaySaysSoAtOnceAndStartsAfres
     Fill(DataFolder());
     for (int i = 0; i < 200 && !Offered(); ++i) Hand('P');
     ASSERT_TRUE(Offered());
-    EXPECT_TRUE(form->Controls().RecoveryStripMain->Text().startsWith(QStringLiteral("恢復紀錄無法寫入")));
+    EXPECT_TRUE(
+        Child<RecoveryStrip>(*form, "RecoveryStrip")->Text().startsWith(QStringLiteral("恢復紀錄無法寫入")));
     Hands("TT");
     MakeRoom(DataFolder());
     Hand('B');
@@ -124,7 +128,7 @@ TEST_F(FullDiskWindowTest, AJournalThatFailsDuringPlaySaysSoAtOnceAndStartsAfres
     form.reset();
     CreateForm();
     ASSERT_TRUE(Offered());
-    form->Controls().RecoveryStripMain->RecoverButton()->click();
+    Child<RecoveryStrip>(*form, "RecoveryStrip")->RecoverButton()->click();
     EXPECT_EQ(form->Snapshot(), shown);  // nothing entered while the disk was full is lost
 }
 
@@ -137,10 +141,10 @@ TEST_F(FullDiskWindowTest, AReadOnlyDataFolderStillOffersItsUnsavedGame) {
     CreateForm();
     ASSERT_TRUE(Offered());
     EXPECT_EQ(
-        form->Controls().RecoveryStripMain->Text(),
+        Child<RecoveryStrip>(*form, "RecoveryStrip")->Text(),
         QStringLiteral(
             "恢復上次未存檔的牌局（10 手）。恢復紀錄無法保存（資料夾無法寫入），恢復的牌局存檔前不會保留"));
-    form->Controls().RecoveryStripMain->RecoverButton()->click();
+    Child<RecoveryStrip>(*form, "RecoveryStrip")->RecoverButton()->click();
     EXPECT_EQ(form->Session().MainRoad(), "BPBPBTBPBB");
 }
 
@@ -155,14 +159,15 @@ TEST_F(FullDiskWindowTest, AGameRecoveredFromAReadOnlyFolderAndSavedIsNotOffered
     ReadOnly(DataFolder());
     CreateForm();
     ASSERT_TRUE(Offered());
-    form->Controls().RecoveryStripMain->RecoverButton()->click();
+    Child<RecoveryStrip>(*form, "RecoveryStrip")->RecoverButton()->click();
     fileDialogs.savePath = PathIn(QStringLiteral("elsewhere.BAC"));
-    form->Controls().ButtonSave->click();
+    Child<QPushButton>(*form, "ButtonSave")->click();
     EXPECT_TRUE(prompter.errors.isEmpty());
     form.reset();
     CreateForm();
-    EXPECT_EQ(form->Controls().RecoveryStripMain->Text(),
-              QStringLiteral("恢復紀錄無法保存（資料夾無法寫入），本次不保留未存檔的牌局"));  // nothing offered
+    EXPECT_EQ(
+        Child<RecoveryStrip>(*form, "RecoveryStrip")->Text(),
+        QStringLiteral("恢復紀錄無法保存（資料夾無法寫入），本次不保留未存檔的牌局"));  // nothing offered
     form.reset();
     Writable(DataFolder());
     CreateForm();

@@ -14,6 +14,7 @@
 #include "MainFormFixture.h"
 #include "ProfitCurveWindow.h"
 #include "SystemColors.h"
+#include "WindowProbe.h"
 
 namespace drevanto {
 namespace {
@@ -25,14 +26,14 @@ const QColor kTieGreen(0, 150, 0);
 class GameViewsTest : public MainFormTest {
 protected:
     BeadPlateWindow* OpenBeadPlate() {
-        form->Controls().Views->ActionBeadPlate->trigger();
+        Child<GameViews>(*form, "Views")->ActionBeadPlate->trigger();
         QApplication::processEvents();
-        return form->Controls().Views->BeadPlate();
+        return Child<GameViews>(*form, "Views")->BeadPlate();
     }
     ProfitCurveWindow* OpenProfitCurve() {
-        form->Controls().Views->ActionProfitCurve->trigger();
+        Child<GameViews>(*form, "Views")->ActionProfitCurve->trigger();
         QApplication::processEvents();
-        return form->Controls().Views->ProfitCurve();
+        return Child<GameViews>(*form, "Views")->ProfitCurve();
     }
     // What the plate shows, as pixels of its box.
     static QImage PlatePixels(BeadPlateWindow* window) { return window->Plate->viewport()->grab().toImage(); }
@@ -64,24 +65,26 @@ protected:
 };
 
 TEST_F(GameViewsTest, CommandsSitBesideThePicturesAndTheLedgersOwn) {
-    const QList<QAction*> road = form->Controls().ImageMainRoad->actions();
+    const QList<QAction*> road = Child<RoadImage>(*form, "ImageMainRoad")->actions();
     ASSERT_EQ(road.size(), 5);
     EXPECT_EQ(road[0]->text(), QStringLiteral("另存圖片…"));
     EXPECT_EQ(road[1]->text(), QStringLiteral("複製圖片"));
-    EXPECT_EQ(road[2], form->Controls().Views->ActionBeadPlate);
+    EXPECT_EQ(road[2], Child<GameViews>(*form, "Views")->ActionBeadPlate);
     EXPECT_EQ(road[2]->text(), QStringLiteral("珠盤路…"));
-    EXPECT_EQ(road[3], form->Controls().Views->ActionShoe);
+    EXPECT_EQ(road[3], Child<GameViews>(*form, "Views")->ActionShoe);
     EXPECT_EQ(road[3]->text(), QStringLiteral("牌靴…"));
     EXPECT_EQ(road[4]->text(), QStringLiteral("長龍轉彎(&L)"));
     EXPECT_TRUE(road[4]->isCheckable());
     EXPECT_FALSE(road[4]->isChecked());  // off until the user turns it on
-    const QList<QAction*> ledger = form->Controls().StringGridGame->actions();
+    const QList<QAction*> ledger = Child<QTableView>(*form, "StringGridGame")->actions();
     ASSERT_EQ(ledger.size(), 2);
     EXPECT_EQ(ledger[0]->text(), QStringLiteral("匯出 CSV…"));
-    EXPECT_EQ(ledger[1], form->Controls().Views->ActionProfitCurve);
+    EXPECT_EQ(ledger[1], Child<GameViews>(*form, "Views")->ActionProfitCurve);
     EXPECT_EQ(ledger[1]->text(), QStringLiteral("淨利走勢圖…"));
-    EXPECT_EQ(form->Controls().Views->ActionBeadPlate->shortcut(), QKeySequence(QStringLiteral("Ctrl+1")));
-    EXPECT_EQ(form->Controls().Views->ActionProfitCurve->shortcut(), QKeySequence(QStringLiteral("Ctrl+2")));
+    EXPECT_EQ(Child<GameViews>(*form, "Views")->ActionBeadPlate->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+1")));
+    EXPECT_EQ(Child<GameViews>(*form, "Views")->ActionProfitCurve->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+2")));
 }
 
 TEST_F(GameViewsTest, ShortcutsOpenTheViews) {
@@ -89,11 +92,11 @@ TEST_F(GameViewsTest, ShortcutsOpenTheViews) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_1, Qt::ControlModifier);
-    EXPECT_TRUE(form->Controls().Views->BeadPlate()->isVisible());
+    EXPECT_TRUE(Child<GameViews>(*form, "Views")->BeadPlate()->isVisible());
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_2, Qt::ControlModifier);
-    EXPECT_TRUE(form->Controls().Views->ProfitCurve()->isVisible());
+    EXPECT_TRUE(Child<GameViews>(*form, "Views")->ProfitCurve()->isVisible());
 }
 
 // Every hand in entry order, six to a column: each disc in the colour the
@@ -137,7 +140,8 @@ TEST_F(GameViewsTest, AForeignOutcomeIsAPlayerHandInEveryView) {
     edited.MainRoad[1] = 'X';
     form->Adopt(edited);
 
-    EXPECT_EQ(form->Controls().AskRoadStripMain->CountsText(), QStringLiteral("莊 1 閒 2 和 1 共 4"));
+    EXPECT_EQ(Child<AskRoadStrip>(*form, "AskRoadStripMain")->CountsText(),
+              QStringLiteral("莊 1 閒 2 和 1 共 4"));
     BeadPlateWindow* window = OpenBeadPlate();
     EXPECT_EQ(TallyOf(window), QStringLiteral("共 4 局　莊 1 局 25.0%　閒 2 局 50.0%　和 1 局 25.0%"
                                               "　最長連莊 1　最長連閒 2"));
@@ -159,7 +163,7 @@ TEST_F(GameViewsTest, BeadPlateTakesANewPalette) {
         dialog.ColorBoxBanker->SetSelected(0x00FFFF);  // yellow, on which the label is black
         return true;
     };
-    form->Controls().ButtonSetup->click();
+    Child<QPushButton>(*form, "ButtonSetup")->click();
     QApplication::processEvents();
     const QImage pixels = PlatePixels(window);
     EXPECT_EQ(DiscColor(window, pixels, 0), QColor(255, 255, 0));

@@ -14,6 +14,7 @@
 #include "BeadPlateWindow.h"
 #include "HandDialog.h"
 #include "MainFormFixture.h"
+#include "PendingRecord.h"
 #include "RecordFile.h"
 #include "RecoveryJournal.h"
 
@@ -133,7 +134,8 @@ TEST_F(HandCorrectionWindowTest, AHandChangedInTheDialogSettlesEveryLaterHandAga
                        .Snapshot(),
                    SystemDecimalSeparator());
     const QByteArray saved = Bytes(path);
-    form->OpenNamedRecord(path);
+    PendingRecord pending(path);
+    form->OpenNamedRecord(pending);
     ASSERT_EQ(form->Session().MainRoad(), "BBP");
     ASSERT_FALSE(form->isWindowModified());
     WhenMenuShows(Qt::Key_E);
@@ -230,7 +232,7 @@ TEST_F(HandCorrectionWindowTest, NothingIsCorrectedDuringATrialHand) {
     ASSERT_EQ(form->Session().MainRoad(), "P");
     Stakes("100");
     form->findChild<QPushButton*>(QStringLiteral("ButtonTryBanker"))->click();
-    ASSERT_TRUE(form->InTrialMode());
+    ASSERT_TRUE(form->Session().InTrial());
     WhenMenuShows(Qt::Key_D);
     RightClickRow(0);
     EXPECT_EQ(offered, (QStringList{"修改這一局(&E)… (off)", "在這一局之前插入(&I)… (off)",

@@ -21,6 +21,7 @@
 #include "RecoveryStrip.h"
 #include "RoadImage.h"
 #include "SetupDialog.h"
+#include "WindowProbe.h"
 
 namespace drevanto {
 
@@ -51,12 +52,14 @@ protected:
     QString PathIn(const QString& name) const { return folder.filePath(name); }
 
     void Stakes(const QString& banker, const QString& player = {}, const QString& tie = {}) {
-        form->Controls().ComboBoxBetBanker->setEditText(banker);
-        form->Controls().ComboBoxBetPlayer->setEditText(player);
-        form->Controls().ComboBoxBetTie->setEditText(tie);
+        Child<QComboBox>(*form, "ComboBoxBetBanker")->setEditText(banker);
+        Child<QComboBox>(*form, "ComboBoxBetPlayer")->setEditText(player);
+        Child<QComboBox>(*form, "ComboBoxBetTie")->setEditText(tie);
     }
     QPushButton* ResultButton(char result) {
-        return result == 'B' ? form->Controls().ButtonBanker : result == 'P' ? form->Controls().ButtonPlayer : form->Controls().ButtonTie;
+        return result == 'B'   ? Child<QPushButton>(*form, "ButtonBanker")
+               : result == 'P' ? Child<QPushButton>(*form, "ButtonPlayer")
+                               : Child<QPushButton>(*form, "ButtonTie");
     }
     // Enters a hand through its button with the given stakes, answering Yes.
     void Hand(char result, const QString& banker = {}, const QString& player = {}, const QString& tie = {}) {
@@ -92,12 +95,12 @@ protected:
     // kept on offer: the record stands for the same game, changed.
     void AdoptInstead(const GameRecord& record) {
         form->Adopt(record);
-        if (!form->Controls().RecoveryStripMain->isVisibleTo(form.get()) ||
-            !form->Controls().RecoveryStripMain->Text().startsWith(QStringLiteral("剛才的牌局")))
+        if (!Child<RecoveryStrip>(*form, "RecoveryStrip")->isVisibleTo(form.get()) ||
+            !Child<RecoveryStrip>(*form, "RecoveryStrip")->Text().startsWith(QStringLiteral("剛才的牌局")))
             return;
         const QStringList questions = prompter.questions;
         prompter.answers.push_front(true);
-        form->Controls().RecoveryStripMain->DiscardButton()->click();
+        Child<RecoveryStrip>(*form, "RecoveryStrip")->DiscardButton()->click();
         prompter.questions = questions;
     }
     // What a road picture shows of its top left corner.
@@ -116,13 +119,16 @@ protected:
     }
     // "上鋪利潤", "上鋪抽水", "累積利潤", "累積抽水", "累積純利".
     std::array<QString, 5> BoxTexts() {
-        return {form->Controls().LabeledEditProfit->text(), form->Controls().LabeledEditTax->text(),
-                form->Controls().LabeledEditTotProfit->text(), form->Controls().LabeledEditTotTax->text(),
-                form->Controls().LabeledEditTotNetProfit->text()};
+        return {Child<QLineEdit>(*form, "LabeledEditProfit")->text(),
+                Child<QLineEdit>(*form, "LabeledEditTax")->text(),
+                Child<QLineEdit>(*form, "LabeledEditTotProfit")->text(),
+                Child<QLineEdit>(*form, "LabeledEditTotTax")->text(),
+                Child<QLineEdit>(*form, "LabeledEditTotNetProfit")->text()};
     }
     std::array<QString, 3> StakeTexts() {
-        return {form->Controls().ComboBoxBetBanker->currentText(), form->Controls().ComboBoxBetPlayer->currentText(),
-                form->Controls().ComboBoxBetTie->currentText()};
+        return {Child<QComboBox>(*form, "ComboBoxBetBanker")->currentText(),
+                Child<QComboBox>(*form, "ComboBoxBetPlayer")->currentText(),
+                Child<QComboBox>(*form, "ComboBoxBetTie")->currentText()};
     }
 
     QTemporaryDir folder;

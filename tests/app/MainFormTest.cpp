@@ -10,6 +10,8 @@
 #include "AnchoredPanel.h"
 #include "Color.h"
 #include "MainFormFixture.h"
+#include "RoadPanel.h"
+#include "WindowProbe.h"
 
 namespace drevanto {
 namespace {
@@ -20,23 +22,25 @@ using Boxes5 = std::array<QString, 5>;
 TEST_F(MainFormTest, StartsEmptyWithDefaultsAndStartUpSliders) {
     EXPECT_EQ(form->windowTitle(), "Drevanto");
     EXPECT_EQ(form->size(), QSize(758, 526));
-    EXPECT_EQ(form->Drawing().RoadPalette, RoadPalette{});
-    for (QComboBox* box : {form->Controls().ComboBoxBetBanker, form->Controls().ComboBoxBetPlayer, form->Controls().ComboBoxBetTie}) {
+    EXPECT_EQ(form->Palette(), RoadPalette{});
+    for (QComboBox* box :
+         {Child<QComboBox>(*form, "ComboBoxBetBanker"), Child<QComboBox>(*form, "ComboBoxBetPlayer"),
+          Child<QComboBox>(*form, "ComboBoxBetTie")}) {
         ASSERT_EQ(box->count(), 3);
         EXPECT_EQ(box->itemText(0), "1000");
         EXPECT_EQ(box->itemText(1), "2000");
         EXPECT_EQ(box->itemText(2), "3000");
         EXPECT_EQ(box->currentText(), "");
     }
-    EXPECT_FALSE(form->Controls().ButtonTryFinish->isEnabled());
-    EXPECT_TRUE(form->Controls().SpeedButtonUseGrid->isChecked());
-    EXPECT_EQ(form->Controls().TrackBarMainRoad->value(), 25);
-    EXPECT_EQ(form->Controls().TrackBarBigEyeRoad->value(), 12);
-    EXPECT_EQ(form->Controls().TrackBarSmallRoad->value(), 12);
-    EXPECT_EQ(form->Controls().TrackBarCockroachRoad->value(), 12);
-    EXPECT_EQ(form->Drawing().MainRoadView.CellSize, 25);
-    EXPECT_EQ(form->Drawing().CockroachRoadView.CellSize, 12);
-    EXPECT_EQ(form->Drawing().MainRoadView.CellGap, 2);
+    EXPECT_FALSE(Child<QPushButton>(*form, "ButtonTryFinish")->isEnabled());
+    EXPECT_TRUE(Child<QToolButton>(*form, "SpeedButtonUseGrid")->isChecked());
+    EXPECT_EQ(Child<QSlider>(*form, "TrackBarMainRoad")->value(), 25);
+    EXPECT_EQ(Child<QSlider>(*form, "TrackBarBigEyeRoad")->value(), 12);
+    EXPECT_EQ(Child<QSlider>(*form, "TrackBarSmallRoad")->value(), 12);
+    EXPECT_EQ(Child<QSlider>(*form, "TrackBarCockroachRoad")->value(), 12);
+    EXPECT_EQ(Child<RoadPanel>(*form, "PanelMainRoad")->View().CellSize, 25);
+    EXPECT_EQ(Child<RoadPanel>(*form, "PanelCockroachRoad")->View().CellSize, 12);
+    EXPECT_EQ(Child<RoadPanel>(*form, "PanelMainRoad")->View().CellGap, 2);
     EXPECT_EQ(form->Ledger().GridRowCount(), 2);
     EXPECT_EQ(RowTexts(1), LedgerRow{});
     EXPECT_EQ(form->Ledger().HeaderText(ColTotProfit), "累積利潤");
@@ -170,14 +174,19 @@ TEST_F(MainFormTest, TabVisitsTheGroupsInOrderAndSkipsTheLedger) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QWidget* first = QApplication::focusWidget();
     ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(first == form->Controls().ComboBoxBetBanker || first->parentWidget() == form->Controls().ComboBoxBetBanker);
-    const QWidget* expected[] = {form->Controls().ComboBoxBetPlayer,    form->Controls().ComboBoxBetTie,       form->Controls().ButtonBanker,
-                                 form->Controls().ButtonPlayer,         form->Controls().ButtonTie,            form->Controls().ButtonBack,
-                                 form->Controls().ButtonClear,          form->Controls().LabeledEditProfit,    form->Controls().LabeledEditTax,
-                                 form->Controls().LabeledEditTotProfit, form->Controls().LabeledEditTotTax,    form->Controls().LabeledEditTotNetProfit,
-                                 form->Controls().ButtonTryBanker,      form->Controls().ButtonTryPlayer,      form->Controls().ButtonSave,
-                                 form->Controls().ButtonLoad,           form->Controls().ButtonPrint,          form->Controls().SpeedButtonUseGrid,
-                                 form->Controls().ButtonSetup};
+    EXPECT_TRUE(first == Child<QComboBox>(*form, "ComboBoxBetBanker") ||
+                first->parentWidget() == Child<QComboBox>(*form, "ComboBoxBetBanker"));
+    const QWidget* expected[] = {
+        Child<QComboBox>(*form, "ComboBoxBetPlayer"), Child<QComboBox>(*form, "ComboBoxBetTie"),
+        Child<QPushButton>(*form, "ButtonBanker"),    Child<QPushButton>(*form, "ButtonPlayer"),
+        Child<QPushButton>(*form, "ButtonTie"),       Child<QPushButton>(*form, "ButtonBack"),
+        Child<QPushButton>(*form, "ButtonClear"),     Child<QLineEdit>(*form, "LabeledEditProfit"),
+        Child<QLineEdit>(*form, "LabeledEditTax"),    Child<QLineEdit>(*form, "LabeledEditTotProfit"),
+        Child<QLineEdit>(*form, "LabeledEditTotTax"), Child<QLineEdit>(*form, "LabeledEditTotNetProfit"),
+        Child<QPushButton>(*form, "ButtonTryBanker"), Child<QPushButton>(*form, "ButtonTryPlayer"),
+        Child<QPushButton>(*form, "ButtonSave"),      Child<QPushButton>(*form, "ButtonLoad"),
+        Child<QPushButton>(*form, "ButtonPrint"),     Child<QToolButton>(*form, "SpeedButtonUseGrid"),
+        Child<QPushButton>(*form, "ButtonSetup")};
     for (const QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focus = QApplication::focusWidget();
@@ -185,27 +194,32 @@ TEST_F(MainFormTest, TabVisitsTheGroupsInOrderAndSkipsTheLedger) {
         if (focus != nullptr && focus->parentWidget() == next) focus = focus->parentWidget();
         EXPECT_EQ(focus, next) << (focus ? focus->objectName().toStdString() : "none");
     }
-    EXPECT_EQ(form->Controls().StringGridGame->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(Child<QTableView>(*form, "StringGridGame")->focusPolicy(), Qt::ClickFocus);
 }
 
 TEST_F(MainFormTest, ExtraHeightGoesToTheMainRoadAndPanelsKeepTheirMinimum) {
     form->show();
     form->resize(900, 700);
     QApplication::processEvents();
-    EXPECT_EQ(form->Controls().PanelOthersRoad->height(), 160);
-    EXPECT_EQ(form->Controls().PanelButton->height(), 151);
-    EXPECT_EQ(form->Controls().PanelMainRoad->height(), 700 - 151 - 160 - 3);
-    EXPECT_EQ(form->Controls().StringGridGame->width(), 201 + 900 - 758);
+    EXPECT_EQ(Child<QWidget>(*form, "PanelOthersRoad")->height(), 160);
+    EXPECT_EQ(Child<AnchoredPanel>(*form, "PanelButton")->height(), 151);
+    EXPECT_EQ(Child<AnchoredPanel>(*form, "PanelMainRoad")->height(), 700 - 151 - 160 - 3);
+    EXPECT_EQ(Child<QTableView>(*form, "StringGridGame")->width(), 201 + 900 - 758);
 
     // Dragging a derived road's border never squeezes a panel below 200 pixels.
-    form->Controls().SplitterOthersRoad->setSizes({20, 20, 900});
+    Child<QSplitter>(*form, "SplitterOthersRoad")->setSizes({20, 20, 900});
     QApplication::processEvents();
-    for (QWidget* panel : {form->Controls().PanelBigEyeRoad, form->Controls().PanelSmallRoad, form->Controls().PanelCockroachRoad})
+    for (QWidget* panel : {Child<QWidget>(*form, "PanelBigEyeRoad"), Child<QWidget>(*form, "PanelSmallRoad"),
+                           Child<QWidget>(*form, "PanelCockroachRoad")})
         EXPECT_GE(panel->width(), 200) << panel->objectName().toStdString();
-    EXPECT_FALSE(form->Controls().SplitterOthersRoad->childrenCollapsible());
+    EXPECT_FALSE(Child<QSplitter>(*form, "SplitterOthersRoad")->childrenCollapsible());
     // The bars are 3 pixels between the panels (their grab area overlaps a little).
-    EXPECT_EQ(form->Controls().PanelOthersRoad->y() - form->Controls().PanelMainRoad->geometry().bottom() - 1, 3);
-    EXPECT_EQ(form->Controls().PanelSmallRoad->x() - form->Controls().PanelBigEyeRoad->geometry().right() - 1, 3);
+    EXPECT_EQ(Child<QWidget>(*form, "PanelOthersRoad")->y() -
+                  Child<AnchoredPanel>(*form, "PanelMainRoad")->geometry().bottom() - 1,
+              3);
+    EXPECT_EQ(Child<QWidget>(*form, "PanelSmallRoad")->x() -
+                  Child<QWidget>(*form, "PanelBigEyeRoad")->geometry().right() - 1,
+              3);
 }
 
 QPoint CellCentre(QTableView* view, int gridRow, int column) {
@@ -216,12 +230,14 @@ QPoint CellCentre(QTableView* view, int gridRow, int column) {
 TEST_F(MainFormTest, ShiftClickExtendsTheSelectionAndKeepsTheCurrentRow) {
     form->show();
     Hands("BPBP");
-    QWidget* cells = form->Controls().StringGridGame->viewport();
-    QTest::mouseClick(cells, Qt::LeftButton, {}, CellCentre(form->Controls().StringGridGame, 1, 0));
+    QWidget* cells = Child<QTableView>(*form, "StringGridGame")->viewport();
+    QTest::mouseClick(cells, Qt::LeftButton, {},
+                      CellCentre(Child<QTableView>(*form, "StringGridGame"), 1, 0));
     EXPECT_EQ(form->CurrentGridRow(), 1);
-    QTest::mouseClick(cells, Qt::LeftButton, Qt::ShiftModifier, CellCentre(form->Controls().StringGridGame, 3, 1));
+    QTest::mouseClick(cells, Qt::LeftButton, Qt::ShiftModifier,
+                      CellCentre(Child<QTableView>(*form, "StringGridGame"), 3, 1));
     EXPECT_EQ(form->CurrentGridRow(), 1);
-    EXPECT_EQ(form->Controls().StringGridGame->selectionModel()->selectedIndexes().size(), 6);
+    EXPECT_EQ(Child<QTableView>(*form, "StringGridGame")->selectionModel()->selectedIndexes().size(), 6);
 }
 
 TEST_F(MainFormTest, ClickedRowBecomesCurrentUntilTheNextRefresh) {
@@ -231,7 +247,7 @@ TEST_F(MainFormTest, ClickedRowBecomesCurrentUntilTheNextRefresh) {
     EXPECT_EQ(form->CurrentGridRow(), 1);
     form->GetDataFromGrid();
     EXPECT_EQ(form->CurrentGridRow(), 3);
-    EXPECT_EQ(form->Controls().StringGridGame->currentIndex().column(), 0);
+    EXPECT_EQ(Child<QTableView>(*form, "StringGridGame")->currentIndex().column(), 0);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "FileDialogs.h"
 #include "GameSession.h"
 #include "MainFormFixture.h"
+#include "PendingRecord.h"
 #include "RecordFile.h"
+#include "WindowProbe.h"
 
 namespace drevanto {
 namespace {
@@ -117,12 +119,13 @@ protected:
         Hand('B', "1000");
         const GameRecord before = form->Snapshot();
         prompter = FakePrompter();
-        form->OpenNamedRecord(path);
+        PendingRecord pending(path);
+        form->OpenNamedRecord(pending);
         const QStringList named = prompter.errors;
         EXPECT_EQ(form->Snapshot(), before);
         prompter = FakePrompter();
         fileDialogs.openPath = WithRecordExtension(path);
-        form->Controls().ButtonLoad->click();
+        Child<QPushButton>(*form, "ButtonLoad")->click();
         return {named, prompter.errors};
     }
 };
@@ -138,7 +141,8 @@ TEST_F(NamedRecordReportTest, AnUnreadableRecordIsReportedAsTheOpenDialogReports
 
 TEST_F(NamedRecordReportTest, AMissingRecordNamedOnTheCommandLineIsReportedAsAnUnreadableOne) {
     prompter = FakePrompter();
-    form->OpenNamedRecord(PathIn(QStringLiteral("no such game")));
+    PendingRecord pending(PathIn(QStringLiteral("no such game")));
+    form->OpenNamedRecord(pending);
     EXPECT_EQ(prompter.errors, QStringList{"Unable to read " + PathIn(QStringLiteral("no such game.BAC")) + "."});
     EXPECT_TRUE(prompter.messages.isEmpty());
     EXPECT_TRUE(form->Session().Empty());

@@ -5,6 +5,8 @@
 #include "Big5.h"
 #include "DamagedTotals.h"
 #include "MainFormFixture.h"
+#include "PendingRecord.h"
+#include "WindowProbe.h"
 
 namespace drevanto {
 namespace {
@@ -31,13 +33,14 @@ protected:
     std::vector<QImage> Pictures() {
         std::vector<QImage> pictures;
         for (RoadImage* image :
-             {form->Controls().ImageMainRoad, form->Controls().ImageBigEyeRoad, form->Controls().ImageSmallRoad, form->Controls().ImageCockroachRoad})
+             {Child<RoadImage>(*form, "ImageMainRoad"), Child<RoadImage>(*form, "ImageBigEyeRoad"),
+              Child<RoadImage>(*form, "ImageSmallRoad"), Child<RoadImage>(*form, "ImageCockroachRoad")})
             pictures.push_back(Corner(image));
         return pictures;
     }
     void Open(const QString& path) {
         fileDialogs.openPath = path;
-        form->Controls().ButtonLoad->click();
+        Child<QPushButton>(*form, "ButtonLoad")->click();
     }
 };
 
@@ -61,7 +64,8 @@ TEST_P(NoRecordTest, IsRefusedAndTheGameStays) {
     EXPECT_EQ(form->Snapshot(), before);
     EXPECT_EQ(Pictures(), pictures);
 
-    form->OpenNamedRecord(PathIn(QStringLiteral("not a record")));  // as named on the command line
+    PendingRecord pending(PathIn(QStringLiteral("not a record")));  // as named on the command line
+    form->OpenNamedRecord(pending);
     EXPECT_EQ(prompter.errors.size(), 2);
     EXPECT_EQ(prompter.errors.value(1), "「" + path + "」不是牌局紀錄檔。");
     EXPECT_EQ(form->Snapshot(), before);
@@ -103,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OpenedFileWindowTest, ProgramsOwnEmptyRecordOpens) {
     Carried(150 * kMoneyScale, 20 * kMoneyScale);
     fileDialogs.savePath = PathIn(QStringLiteral("empty.BAC"));
-    form->Controls().ButtonSave->click();
+    Child<QPushButton>(*form, "ButtonSave")->click();
     CreateForm();
     Open(PathIn(QStringLiteral("empty.BAC")));
     EXPECT_TRUE(prompter.errors.isEmpty());
@@ -115,7 +119,7 @@ TEST_F(OpenedFileWindowTest, ProgramsOwnEmptyRecordOpens) {
 TEST_F(OpenedFileWindowTest, RecordCutShortSaysWhatIsDamagedOnce) {
     TwoHands();
     fileDialogs.savePath = PathIn(QStringLiteral("whole.BAC"));
-    form->Controls().ButtonSave->click();
+    Child<QPushButton>(*form, "ButtonSave")->click();
     const QByteArray whole = Bytes(PathIn(QStringLiteral("whole.BAC")));
     const QByteArray cut = "[" + StringToBig5(u"累積抽水") + "]\r\n1=50\r\n";
     ASSERT_GT(whole.indexOf(cut), 0);
@@ -155,7 +159,7 @@ TEST_F(OpenedFileWindowTest, RecordCutShortIsSettledAgainWhenAskedTo) {
     TwoHands();
     const std::array<LedgerRow, 2> rows = {RowTexts(1), RowTexts(2)};
     fileDialogs.savePath = PathIn(QStringLiteral("whole.BAC"));
-    form->Controls().ButtonSave->click();
+    Child<QPushButton>(*form, "ButtonSave")->click();
     const QByteArray whole = Bytes(PathIn(QStringLiteral("whole.BAC")));
     const QByteArray cut = whole.left(whole.indexOf("[" + StringToBig5(u"累積抽水") + "]"));
     Write(PathIn(QStringLiteral("cut.BAC")), cut);
@@ -210,7 +214,7 @@ protected:
         Hand('B', "", "300");           // 3300 / 75
         for (int row = 1; row <= 4; ++row) whole.push_back(RowTexts(row));
         fileDialogs.savePath = PathIn(QStringLiteral("whole.BAC"));
-        form->Controls().ButtonSave->click();
+        Child<QPushButton>(*form, "ButtonSave")->click();
         file = Bytes(PathIn(QStringLiteral("whole.BAC")));
         ASSERT_FALSE(file.isEmpty());
         prompter = FakePrompter();
@@ -308,14 +312,14 @@ TEST_P(CutAtTest, SaysHowToGoOnAndThatWayWorks) {
                 "選一局完好的列，按「清除資料」帶入那一局的累計，或開啟完整的檔案，即可繼續。"));
             ASSERT_GT(RowWithTotals(), 0);
             form->SelectGridRow(RowWithTotals());
-            form->Controls().ButtonClear->click();
+            Child<QPushButton>(*form, "ButtonClear")->click();
             break;
         case Notice::ToldTheOpeningIsCarried:
             ASSERT_EQ(prompter.messages.size(), 1);
             EXPECT_TRUE(prompter.messages[0].endsWith(
                 "沒有一局的累計完好：按「清除資料」帶入開局的累計（累積利潤 1500、累積抽水 25），"
                 "或開啟完整的檔案，即可繼續。"));
-            form->Controls().ButtonClear->click();
+            Child<QPushButton>(*form, "ButtonClear")->click();
             EXPECT_EQ(prompter.informativeTexts.back(),
                       "各局的累計都不是數字，將帶入開局的累計：累積利潤 1500、累積抽水 25");
             EXPECT_EQ(BoxTexts(), (std::array<QString, 5>{"", "", "1500", "25", "1475"}));
@@ -365,7 +369,7 @@ TEST_F(CutRecordTest, CutAnywhereItSaysHowToGoOnAndThatWayWorks) {
         } else if (!prompter.messages.isEmpty()) {
             ++told;
             if (prompter.messages[0].contains("選一局完好的列")) form->SelectGridRow(RowWithTotals());
-            form->Controls().ButtonClear->click();
+            Child<QPushButton>(*form, "ButtonClear")->click();
         } else {
             ++silent;
         }
@@ -380,7 +384,7 @@ TEST_F(CutRecordTest, CutAnywhereItSaysHowToGoOnAndThatWayWorks) {
 TEST_F(OpenedFileWindowTest, LedgerCsvLeadsEachRowWithItsHand) {
     TwoHands();
     fileDialogs.csvPath = PathIn(QStringLiteral("ledger.csv"));
-    const QList<QAction*> menu = form->Controls().StringGridGame->actions();
+    const QList<QAction*> menu = Child<QTableView>(*form, "StringGridGame")->actions();
     ASSERT_FALSE(menu.isEmpty());
     ASSERT_EQ(menu[0]->text(), QStringLiteral("匯出 CSV…"));
     menu[0]->trigger();

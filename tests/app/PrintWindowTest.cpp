@@ -1,4 +1,5 @@
 #include "MainFormFixture.h"
+#include "WindowProbe.h"
 
 namespace drevanto {
 namespace {
@@ -18,7 +19,7 @@ protected:
 TEST_F(PrintWindowTest, CancelledDialogBeginsNoJob) {
     Hands("BBP");
     printDialog.accept = false;
-    form->Controls().ButtonPrint->click();
+    Child<QPushButton>(*form, "ButtonPrint")->click();
     EXPECT_EQ(printDialog.executions, 1);
     EXPECT_TRUE(printDialog.printer->Ops().empty());
     EXPECT_TRUE(prompter.errors.isEmpty());
@@ -28,7 +29,7 @@ TEST_F(PrintWindowTest, CancelledDialogBeginsNoJob) {
 // record's rings and derived discs on one page for 42 columns or fewer.
 TEST_F(PrintWindowTest, PrintsTheRoadsAsOneLandscapeJob) {
     Hands("BBPPBTPB");
-    form->Controls().ButtonPrint->click();
+    Child<QPushButton>(*form, "ButtonPrint")->click();
     ASSERT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(' ').toStdString();
     const std::vector<PrinterOp>& ops = printDialog.printer->Ops();
     ASSERT_GE(ops.size(), 4u);
@@ -48,7 +49,7 @@ TEST_F(PrintWindowTest, FailedJobIsAbandonedAndReported) {
     for (int i = 0; i < 50; ++i) road += i % 2 ? 'P' : 'B';  // 50 columns: a second page
     Hands(road.c_str());
     printDialog.FailWith(PrinterFailures{false, 1, false, false});
-    form->Controls().ButtonPrint->click();
+    Child<QPushButton>(*form, "ButtonPrint")->click();
     ASSERT_EQ(prompter.errors.size(), 1);
     EXPECT_TRUE(prompter.errors[0].endsWith('.'));
     const std::vector<Kind> kinds = printDialog.printer->Kinds();

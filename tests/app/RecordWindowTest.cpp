@@ -7,6 +7,7 @@
 #include "PendingRecord.h"
 #include "RecordFile.h"
 #include "RoadImage.h"
+#include "WindowProbe.h"
 
 namespace drevanto {
 namespace {
@@ -24,8 +25,9 @@ protected:
     // What the four pictures show of their top left corners, and how large they are.
     std::vector<std::pair<QImage, QSize>> Pictures() {
         std::vector<std::pair<QImage, QSize>> pictures;
-        for (RoadImage* image : {form->Controls().ImageMainRoad, form->Controls().ImageBigEyeRoad,
-                                 form->Controls().ImageSmallRoad, form->Controls().ImageCockroachRoad})
+        for (RoadImage* image :
+             {Child<RoadImage>(*form, "ImageMainRoad"), Child<RoadImage>(*form, "ImageBigEyeRoad"),
+              Child<RoadImage>(*form, "ImageSmallRoad"), Child<RoadImage>(*form, "ImageCockroachRoad")})
             pictures.emplace_back(Corner(image), image->PictureSize());
         return pictures;
     }
@@ -73,7 +75,7 @@ TEST_F(RecordWindowTest, SavedRecordOpensAsItWas) {
     Hand('T');
     Hand('P', "", "100");
     fileDialogs.savePath = PathIn("game.BAC");
-    form->Controls().ButtonSave->click();
+    Child<QPushButton>(*form, "ButtonSave")->click();
     ASSERT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(' ').toStdString();
     const GameRecord saved = form->Snapshot();
     const std::array<QString, 5> boxes = BoxTexts();
@@ -81,7 +83,7 @@ TEST_F(RecordWindowTest, SavedRecordOpensAsItWas) {
 
     CreateForm();
     fileDialogs.openPath = PathIn("game.BAC");
-    form->Controls().ButtonLoad->click();
+    Child<QPushButton>(*form, "ButtonLoad")->click();
     EXPECT_TRUE(prompter.errors.isEmpty());
     EXPECT_EQ(form->Snapshot(), saved);
     EXPECT_EQ(BoxTexts(), boxes);
@@ -96,8 +98,8 @@ TEST_F(RecordWindowTest, CancellingEitherDialogChangesNothing) {
     TwoHands();
     const GameRecord before = form->Snapshot();
     const auto pictures = Pictures();
-    form->Controls().ButtonSave->click();
-    form->Controls().ButtonLoad->click();
+    Child<QPushButton>(*form, "ButtonSave")->click();
+    Child<QPushButton>(*form, "ButtonLoad")->click();
     EXPECT_EQ(fileDialogs.saves, 1);
     EXPECT_EQ(fileDialogs.opens, 1);
     EXPECT_EQ(form->Snapshot(), before);
@@ -108,7 +110,7 @@ TEST_F(RecordWindowTest, CancellingEitherDialogChangesNothing) {
 TEST_F(RecordWindowTest, OpeningANameThatDoesNotExistGivesAnEmptyRecord) {
     TwoHands();
     fileDialogs.openPath = PathIn("nothing.BAC");
-    form->Controls().ButtonLoad->click();
+    Child<QPushButton>(*form, "ButtonLoad")->click();
     EXPECT_TRUE(prompter.errors.isEmpty());
     EXPECT_EQ(form->Session().MainRoad(), "");
     EXPECT_EQ(BoxTexts(), (std::array<QString, 5>{"", "", "0", "0", "0"}));
@@ -121,7 +123,7 @@ TEST_F(RecordWindowTest, AmountOutOfRangeLeavesTheRecordOnScreen) {
     const auto pictures = Pictures();
     Write(PathIn("huge.BAC"), "[General]\r\nOpenProfit=1E20\r\nMainRoad=PPP\r\n");
     fileDialogs.openPath = PathIn("huge.BAC");
-    form->Controls().ButtonLoad->click();
+    Child<QPushButton>(*form, "ButtonLoad")->click();
     EXPECT_EQ(prompter.errors, QStringList{"Invalid floating point operation."});
     EXPECT_EQ(form->Snapshot(), before);
     EXPECT_EQ(Pictures(), pictures);
@@ -132,7 +134,7 @@ TEST_F(RecordWindowTest, SaveThatFailsKeepsTheOldFileAndTheGame) {
     TwoHands();
     const QString path = PathIn("missing-folder/game.BAC");
     fileDialogs.savePath = path;
-    form->Controls().ButtonSave->click();
+    Child<QPushButton>(*form, "ButtonSave")->click();
     EXPECT_EQ(prompter.errors, QStringList{"Unable to write to " + path + "."});
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(form->Session().MainRoad(), "BB");
@@ -143,10 +145,11 @@ TEST_F(RecordWindowTest, SaveThatFailsKeepsTheOldFileAndTheGame) {
 TEST_F(RecordWindowTest, RecordNamedOnTheCommandLineOpens) {
     TwoHands();
     fileDialogs.savePath = PathIn("named.BAC");
-    form->Controls().ButtonSave->click();
+    Child<QPushButton>(*form, "ButtonSave")->click();
     const GameRecord saved = form->Snapshot();
     CreateForm();
-    form->OpenNamedRecord(PathIn("named"));  // the extension is added as in the dialog
+    PendingRecord pending(PathIn("named"));  // the extension is added as in the dialog
+    form->OpenNamedRecord(pending);
     EXPECT_EQ(form->Snapshot(), saved);
 
     // read from argv before the toolkit starts, then held against its arguments
@@ -165,7 +168,8 @@ TEST_F(RecordWindowTest, RecordNamedOnTheCommandLineOpens) {
     EXPECT_FALSE(StartNamedRecord(1, argv));
 
     Write(PathIn("bad.BAC"), "[General]\r\nOpenTax=-1e19\r\n");
-    form->OpenNamedRecord(PathIn("bad.BAC"));
+    PendingRecord bad(PathIn("bad.BAC"));
+    form->OpenNamedRecord(bad);
     EXPECT_EQ(prompter.errors, QStringList{"Invalid floating point operation."});
     EXPECT_EQ(form->Snapshot(), saved);
 }
@@ -185,7 +189,7 @@ protected:
         form->show();
         if (!GetParam().commandLine) {
             fileDialogs.openPath = path;
-            form->Controls().ButtonLoad->click();
+            Child<QPushButton>(*form, "ButtonLoad")->click();
             return;
         }
         const QByteArray name = QFile::encodeName(path);

@@ -13,6 +13,8 @@
 #include "RecordFile.h"
 #include "RecoveryJournal.h"
 #include "RecoveryStrip.h"
+#include "RoadPanel.h"
+#include "WindowProbe.h"
 
 namespace drevanto {
 namespace {
@@ -27,39 +29,39 @@ QByteArray ReadFile(const QString& path) {
 class RecoveryWindowTest : public MainFormTest {
 protected:
     void Restart() { CreateForm(); }
-    bool Offered() const { return form->Controls().RecoveryStripMain->isVisibleTo(form.get()); }
-    QString Offer() const { return form->Controls().RecoveryStripMain->Text(); }
+    bool Offered() const { return Child<RecoveryStrip>(*form, "RecoveryStrip")->isVisibleTo(form.get()); }
+    QString Offer() const { return Child<RecoveryStrip>(*form, "RecoveryStrip")->Text(); }
 };
 
 TEST_F(RecoveryWindowTest, AnUnsavedGameIsOfferedAtTheNextStartAndRecoveredWhole) {
     Hand('B', "1000");
     Hand('P', "", "300", "7");
     Hand('T', "1");
-    form->Controls().ButtonBack->click();
+    Child<QPushButton>(*form, "ButtonBack")->click();
     Hand('P', "20");
     Damage(1, ColBetTie, " 15 ");  // a text of its own, as a file may hold
-    form->Controls().ButtonBack->click();
-    form->Controls().ButtonBack->click();
+    Child<QPushButton>(*form, "ButtonBack")->click();
+    Child<QPushButton>(*form, "ButtonBack")->click();
     const GameRecord before = form->Snapshot();
     const int backCount = form->Session().BackCount();
     const std::array<QString, 5> boxes = BoxTexts();
-    const QImage picture = Corner(form->Controls().ImageMainRoad);
+    const QImage picture = Corner(Child<RoadImage>(*form, "ImageMainRoad"));
 
     Restart();
     ASSERT_TRUE(Offered());
     EXPECT_EQ(Offer(), QStringLiteral("恢復上次未存檔的牌局（1 手）"));
     EXPECT_EQ(form->Session().HandCount(), 0);  // the window starts as it always does
-    form->Controls().RecoveryStripMain->RecoverButton()->click();
+    Child<RecoveryStrip>(*form, "RecoveryStrip")->RecoverButton()->click();
     EXPECT_FALSE(Offered());
     EXPECT_EQ(form->Snapshot(), before);
     EXPECT_EQ(form->Session().BackCount(), backCount);
     EXPECT_EQ(BoxTexts(), boxes);
-    EXPECT_EQ(Corner(form->Controls().ImageMainRoad), picture);
+    EXPECT_EQ(Corner(Child<RoadImage>(*form, "ImageMainRoad")), picture);
     EXPECT_EQ(RowTexts(1)[ColBetTie], " 15 ");
 
     Restart();  // the recovered game is this copy's now, and was left again
     ASSERT_TRUE(Offered());
-    form->Controls().RecoveryStripMain->DiscardButton()->click();
+    Child<RecoveryStrip>(*form, "RecoveryStrip")->DiscardButton()->click();
     EXPECT_FALSE(Offered());
     Restart();
     EXPECT_FALSE(Offered());
@@ -98,7 +100,7 @@ TEST_F(RecoveryWindowTest, AGameAsDealtIsJournaledEntryByEntryAndRecoveredWhole)
 
     Restart();
     ASSERT_TRUE(Offered());
-    form->Controls().RecoveryStripMain->RecoverButton()->click();
+    Child<RecoveryStrip>(*form, "RecoveryStrip")->RecoverButton()->click();
     EXPECT_EQ(form->Snapshot(), before);
     EXPECT_EQ(form->Session().BackCount(), backCount);
     EXPECT_EQ(form->Session().Counts(), GameSession::Prepare(before).counts);
@@ -117,49 +119,49 @@ TEST_F(RecoveryWindowTest, NothingIsLeftForAGameInARecordFile) {
          [&] {
              Hand('B');
              fileDialogs.savePath = path;
-             form->Controls().ButtonSave->click();
+             Child<QPushButton>(*form, "ButtonSave")->click();
          },
          false},
         {"opened after saving",
          [&] {
              Hand('P');
              fileDialogs.savePath = path;
-             form->Controls().ButtonSave->click();
+             Child<QPushButton>(*form, "ButtonSave")->click();
              fileDialogs.openPath = path;
-             form->Controls().ButtonLoad->click();
+             Child<QPushButton>(*form, "ButtonLoad")->click();
          },
          false},
         {"opened over a hand in no file",
          [&] {
              Hand('P');
              fileDialogs.openPath = path;
-             form->Controls().ButtonLoad->click();
+             Child<QPushButton>(*form, "ButtonLoad")->click();
          },
          true},
         {"a hand after saving",
          [&] {
              fileDialogs.savePath = path;
-             form->Controls().ButtonSave->click();
+             Child<QPushButton>(*form, "ButtonSave")->click();
              Hand('P');
          },
          true},
         {"cleared with totals",
          [&] {
              Hand('B', "100");
-             form->Controls().ButtonClear->click();
+             Child<QPushButton>(*form, "ButtonClear")->click();
          },
          true},
         {"a trial hand only",
          [&] {
              Stakes("5");
-             form->Controls().ButtonTryBanker->click();
+             Child<QPushButton>(*form, "ButtonTryBanker")->click();
          },
          false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
-        if (Offered()) form->Controls().RecoveryStripMain->DiscardButton()->click();
+        if (Offered()) Child<RecoveryStrip>(*form, "RecoveryStrip")->DiscardButton()->click();
         c.steps();
         Restart();
         EXPECT_EQ(Offered(), c.left);
@@ -171,15 +173,15 @@ TEST_F(RecoveryWindowTest, NothingIsLeftForAGameInARecordFile) {
 TEST_F(RecoveryWindowTest, TheOfferStandsWhileTheNewGameGoesOn) {
     Hands("BPB");
     Stakes("5");
-    form->Controls().ButtonTryPlayer->click();  // closed in trial mode
+    Child<QPushButton>(*form, "ButtonTryPlayer")->click();  // closed in trial mode
     Restart();
     ASSERT_TRUE(Offered());
     EXPECT_EQ(Offer(), QStringLiteral("恢復上次未存檔的牌局（3 手）"));
     Hands("PP");
     EXPECT_TRUE(Offered());
-    form->Controls().RecoveryStripMain->RecoverButton()->click();
+    Child<RecoveryStrip>(*form, "RecoveryStrip")->RecoverButton()->click();
     EXPECT_EQ(form->Session().MainRoad(), "BPB");
-    EXPECT_FALSE(form->InTrialMode());
+    EXPECT_FALSE(form->Session().InTrial());
 }
 
 // Where each control of the window lies, in the window's own coordinates,
@@ -188,9 +190,9 @@ TEST_F(RecoveryWindowTest, TheOfferStandsWhileTheNewGameGoesOn) {
 std::vector<std::pair<QString, QRect>> Places(TMainForm& form) {
     std::vector<std::pair<QString, QRect>> places;
     for (QWidget* control : form.findChildren<QWidget*>()) {
-        if (control == form.Controls().RecoveryStripMain ||
-            form.Controls().RecoveryStripMain->isAncestorOf(control) ||
-            form.Controls().ImageMainRoad->isAncestorOf(control))
+        if (control == Child<RecoveryStrip>(form, "RecoveryStrip") ||
+            Child<RecoveryStrip>(form, "RecoveryStrip")->isAncestorOf(control) ||
+            Child<RoadImage>(form, "ImageMainRoad")->isAncestorOf(control))
             continue;
         places.emplace_back(control->objectName(),
                             QRect(control->mapTo(&form, QPoint(0, 0)), control->size()));
@@ -212,7 +214,7 @@ TEST_F(RecoveryWindowTest, TheWindowGrowsByTheStripAndTheMainRoadKeepsItsRows) {
     QApplication::processEvents();
     const auto before = Places(*form);
     const QSize window = form->size();
-    const QRect picture = PlaceIn(*form, form->Controls().ImageMainRoad);
+    const QRect picture = PlaceIn(*form, Child<RoadImage>(*form, "ImageMainRoad"));
     EXPECT_EQ(picture, QRect(1, 1, 756, 175));  // where the main road has always been
     Hand('P');
     Restart();
@@ -223,18 +225,19 @@ TEST_F(RecoveryWindowTest, TheWindowGrowsByTheStripAndTheMainRoadKeepsItsRows) {
     QApplication::processEvents();
     ASSERT_TRUE(Offered());
 
-    const QRect strip = PlaceIn(*form, form->Controls().RecoveryStripMain);
+    const QRect strip = PlaceIn(*form, Child<RecoveryStrip>(*form, "RecoveryStrip"));
     EXPECT_GT(strip.height(), 10);
     EXPECT_EQ(strip.topLeft(), picture.topLeft());
     EXPECT_EQ(strip.width(), picture.width());
     EXPECT_EQ(form->size(), window + QSize(0, strip.height()));
-    EXPECT_EQ(PlaceIn(*form, form->Controls().ImageMainRoad), picture.translated(0, strip.height()));
+    EXPECT_EQ(PlaceIn(*form, Child<RoadImage>(*form, "ImageMainRoad")),
+              picture.translated(0, strip.height()));
     // the first column's six beads all in sight: the newest whole, and the
     // others at least to their middles, as without the strip
-    const RoadImage* road = form->Controls().ImageMainRoad;
+    const RoadImage* road = Child<RoadImage>(*form, "ImageMainRoad");
     const QRect inSight(QPoint(road->horizontalScrollBar()->value(), road->verticalScrollBar()->value()),
                         road->viewport()->size());
-    const RoadView& view = form->Drawing().MainRoadView;
+    const RoadView& view = Child<RoadPanel>(*form, "PanelMainRoad")->View();
     const BeadCell newest = road->NewestBead();
     EXPECT_EQ(newest.y, 5 * (view.CellSize + view.CellGap));
     EXPECT_TRUE(inSight.contains(QRect(newest.x, newest.y, view.CellSize, view.CellSize)));
@@ -252,7 +255,7 @@ TEST_F(RecoveryWindowTest, TheWindowGrowsByTheStripAndTheMainRoadKeepsItsRows) {
     for (auto& [name, place] : expected) place.translate(0, strip.height());
     EXPECT_EQ(others, expected);
 
-    form->Controls().RecoveryStripMain->DiscardButton()->click();
+    Child<RecoveryStrip>(*form, "RecoveryStrip")->DiscardButton()->click();
     QApplication::processEvents();
     EXPECT_FALSE(Offered());
     EXPECT_EQ(form->size(), window);
@@ -268,7 +271,7 @@ TEST_F(RecoveryWindowTest, AJournalFolderThatCannotBeUsedIsSaidOnceAndTheWindowW
     CreateForm();
     ASSERT_TRUE(Offered());
     EXPECT_TRUE(Offer().startsWith(QStringLiteral("恢復紀錄無法保存")));
-    form->Controls().RecoveryStripMain->DiscardButton()->click();
+    Child<RecoveryStrip>(*form, "RecoveryStrip")->DiscardButton()->click();
     EXPECT_FALSE(Offered());
     Hand('B', "1000");
     EXPECT_EQ(form->Session().MainRoad(), "B");
@@ -287,7 +290,7 @@ TEST_F(RecoveryWindowTest, ADamagedJournalOffersWhatCouldBeRead) {
     CreateForm();
     ASSERT_TRUE(Offered());
     EXPECT_EQ(Offer(), QStringLiteral("恢復上次未存檔的牌局（3 手）；其後的紀錄已損壞，無法讀取"));
-    form->Controls().RecoveryStripMain->RecoverButton()->click();
+    Child<RecoveryStrip>(*form, "RecoveryStrip")->RecoverButton()->click();
     EXPECT_EQ(form->Session().MainRoad(), "BPP");
 }
 
@@ -306,17 +309,17 @@ TEST_F(RecoveryWindowTest, AGameReplacedByAnOpenedRecordStaysOnOfferAndSwapsBack
     Hands("BPB");
     const GameRecord unsaved = form->Snapshot();
     fileDialogs.openPath = path;
-    form->Controls().ButtonLoad->click();
+    Child<QPushButton>(*form, "ButtonLoad")->click();
     ASSERT_TRUE(Offered());
     EXPECT_EQ(Offer(), QStringLiteral("剛才的牌局（3 手）尚未存檔"));
     EXPECT_EQ(form->Session().MainRoad(), "T");
     Hand('P');  // entered while the strip shows
     const GameRecord opened = form->Snapshot();
-    form->Controls().RecoveryStripMain->RecoverButton()->click();
+    Child<RecoveryStrip>(*form, "RecoveryStrip")->RecoverButton()->click();
     EXPECT_EQ(form->Snapshot(), unsaved);
     ASSERT_TRUE(Offered());
     EXPECT_EQ(Offer(), QStringLiteral("剛才的牌局（2 手）尚未存檔"));
-    form->Controls().RecoveryStripMain->RecoverButton()->click();
+    Child<RecoveryStrip>(*form, "RecoveryStrip")->RecoverButton()->click();
     EXPECT_EQ(form->Snapshot(), opened);
     EXPECT_EQ(Offer(), QStringLiteral("剛才的牌局（3 手）尚未存檔"));
 
@@ -341,18 +344,18 @@ TEST_F(RecoveryWindowTest, NoRecoveryWhileATrialHandStands) {
     Hands("BPB");
     const GameRecord unsaved = form->Snapshot();
     fileDialogs.openPath = path;
-    form->Controls().ButtonLoad->click();
+    Child<QPushButton>(*form, "ButtonLoad")->click();
     ASSERT_TRUE(Offered());
     Hand('P');
-    form->Controls().ButtonTryBanker->click();
-    ASSERT_TRUE(form->InTrialMode());
-    QPushButton* recover = form->Controls().RecoveryStripMain->RecoverButton();
+    Child<QPushButton>(*form, "ButtonTryBanker")->click();
+    ASSERT_TRUE(form->Session().InTrial());
+    QPushButton* recover = Child<RecoveryStrip>(*form, "RecoveryStrip")->RecoverButton();
     EXPECT_FALSE(recover->isEnabled());
-    form->Controls().ButtonTryFinish->click();
+    Child<QPushButton>(*form, "ButtonTryFinish")->click();
     ASSERT_TRUE(recover->isEnabled());
     recover->click();
     EXPECT_EQ(form->Snapshot(), unsaved);
-    EXPECT_FALSE(form->InTrialMode());
+    EXPECT_FALSE(form->Session().InTrial());
 }
 
 // Alt+R and Alt+D belong to the strip's buttons: with nothing on offer, or
@@ -381,8 +384,8 @@ TEST_F(RecoveryWindowTest, AltRAndAltDDoNothingWhileNothingIsOnOffer) {
     ASSERT_TRUE(Offered());
     banker = form->findChild<QComboBox*>(QStringLiteral("ComboBoxBetBanker"));
     Hand('P');
-    form->Controls().ButtonTryBanker->click();  // 恢復 is not to be had under a trial hand
-    ASSERT_TRUE(form->InTrialMode());
+    Child<QPushButton>(*form, "ButtonTryBanker")->click();  // 恢復 is not to be had under a trial hand
+    ASSERT_TRUE(form->Session().InTrial());
     prompter.defaultAnswer = false;
     const QStringList asked = prompter.questions;
     press(form.get(), Qt::Key_R);  // the stake boxes are off: no box has the keys
@@ -391,7 +394,7 @@ TEST_F(RecoveryWindowTest, AltRAndAltDDoNothingWhileNothingIsOnOffer) {
     press(form.get(), Qt::Key_D);  // 捨棄 asks, answered No
     EXPECT_EQ(prompter.questions, asked + QStringList{QStringLiteral("捨棄這 1 手？此後無法恢復。")});
     EXPECT_TRUE(Offered());
-    form->Controls().ButtonTryFinish->click();
+    Child<QPushButton>(*form, "ButtonTryFinish")->click();
 
     banker->setFocus();
     press(banker, Qt::Key_R);
@@ -410,15 +413,15 @@ TEST_F(RecoveryWindowTest, AltRAndAltDDoNothingWhileNothingIsOnOffer) {
 TEST_F(RecoveryWindowTest, DiscardingAnOfferedGameAsksFirst) {
     Hands("BPB");
     fileDialogs.openPath = PathIn(QStringLiteral("missing.BAC"));  // opens as an empty record
-    form->Controls().ButtonLoad->click();
+    Child<QPushButton>(*form, "ButtonLoad")->click();
     ASSERT_TRUE(Offered());
     prompter.questions.clear();
     prompter.answers = {false};
-    form->Controls().RecoveryStripMain->DiscardButton()->click();
+    Child<RecoveryStrip>(*form, "RecoveryStrip")->DiscardButton()->click();
     EXPECT_EQ(prompter.questions, QStringList{QStringLiteral("捨棄這 3 手？此後無法恢復。")});
     ASSERT_TRUE(Offered());
     prompter.answers = {true};
-    form->Controls().RecoveryStripMain->DiscardButton()->click();
+    Child<RecoveryStrip>(*form, "RecoveryStrip")->DiscardButton()->click();
     EXPECT_FALSE(Offered());
     Restart();
     EXPECT_FALSE(Offered());

@@ -5,6 +5,7 @@
 #include "ColorBox.h"
 #include "MainFormFixture.h"
 #include "RoadImage.h"
+#include "WindowProbe.h"
 
 namespace drevanto {
 namespace {
@@ -26,7 +27,7 @@ protected:
             if (edit) edit(dialog);
             return true;
         };
-        form->Controls().ButtonSetup->click();
+        Child<QPushButton>(*form, "ButtonSetup")->click();
     }
 };
 
@@ -45,8 +46,8 @@ TEST_F(SettingsWindowTest, DefaultsConfirmedWriteTheExampleFile) {
     EXPECT_EQ(SettingsBytes(), kDefaultSettings);
 
     CreateForm();
-    EXPECT_EQ(form->Drawing().RoadPalette, RoadPalette{});
-    EXPECT_EQ(Presets(form->Controls().ComboBoxBetTie), (QStringList{"1000", "2000", "3000"}));
+    EXPECT_EQ(form->Palette(), RoadPalette{});
+    EXPECT_EQ(Presets(Child<QComboBox>(*form, "ComboBoxBetTie")), (QStringList{"1000", "2000", "3000"}));
 }
 
 // The program makes the setup dialog just after the window's first frame; a
@@ -54,10 +55,10 @@ TEST_F(SettingsWindowTest, DefaultsConfirmedWriteTheExampleFile) {
 TEST_F(SettingsWindowTest, SetupWorksBeforeTheProgramMadeTheDialog) {
     form->UseSetupDialog(nullptr);
     Confirm([](TSetupDlg& dialog) { dialog.ColorBoxBanker->SetSelected(0x00FF00); });
-    EXPECT_EQ(form->Drawing().RoadPalette.Banker, 0x00FF00u);
+    EXPECT_EQ(form->Palette().Banker, 0x00FF00u);
     // the dialog it made serves the next click too
     Confirm([](TSetupDlg& dialog) { dialog.ColorBoxPlayer->SetSelected(0x00FFFF); });
-    EXPECT_EQ(form->Drawing().RoadPalette.Player, 0x00FFFFu);
+    EXPECT_EQ(form->Palette().Player, 0x00FFFFu);
 }
 
 TEST_F(SettingsWindowTest, CancelWritesAndChangesNothing) {
@@ -66,10 +67,10 @@ TEST_F(SettingsWindowTest, CancelWritesAndChangesNothing) {
         dialog.MemoBetBanker->setPlainText(QStringLiteral("5"));
         return false;
     };
-    form->Controls().ButtonSetup->click();
+    Child<QPushButton>(*form, "ButtonSetup")->click();
     EXPECT_FALSE(QFile::exists(SettingsPath()));
-    EXPECT_EQ(form->Drawing().RoadPalette, RoadPalette{});
-    EXPECT_EQ(Presets(form->Controls().ComboBoxBetBanker), (QStringList{"1000", "2000", "3000"}));
+    EXPECT_EQ(form->Palette(), RoadPalette{});
+    EXPECT_EQ(Presets(Child<QComboBox>(*form, "ComboBoxBetBanker")), (QStringList{"1000", "2000", "3000"}));
 }
 
 // New colours and lists are in force at once, a typed stake stays, and the
@@ -82,20 +83,20 @@ TEST_F(SettingsWindowTest, ConfirmedSettingsAreInForceAtOnce) {
         dialog.MemoBetBanker->setPlainText(QStringLiteral("10\n\n30\n"));
         dialog.MemoBetTie->setPlainText(QString());
     });
-    EXPECT_EQ(form->Drawing().RoadPalette.Banker, 0x00FF00u);
-    EXPECT_EQ(Presets(form->Controls().ComboBoxBetBanker), (QStringList{"10", "", "30"}));
-    EXPECT_TRUE(Presets(form->Controls().ComboBoxBetTie).isEmpty());
-    EXPECT_EQ(form->Controls().ComboBoxBetBanker->currentText(), "150");
+    EXPECT_EQ(form->Palette().Banker, 0x00FF00u);
+    EXPECT_EQ(Presets(Child<QComboBox>(*form, "ComboBoxBetBanker")), (QStringList{"10", "", "30"}));
+    EXPECT_TRUE(Presets(Child<QComboBox>(*form, "ComboBoxBetTie")).isEmpty());
+    EXPECT_EQ(Child<QComboBox>(*form, "ComboBoxBetBanker")->currentText(), "150");
     // The main road's ring has no mark (no stakes): the plain Banker colour.
-    const QImage picture = form->Controls().ImageMainRoad->Render(QRect(0, 0, 27, 27));
+    const QImage picture = Child<RoadImage>(*form, "ImageMainRoad")->Render(QRect(0, 0, 27, 27));
     EXPECT_EQ(picture.pixelColor(12, 2), QColor(0, 255, 0));
     EXPECT_TRUE(SettingsBytes().contains("[BetBanker]\r\n0=10\r\n1=\r\n2=30\r\n"));
     EXPECT_FALSE(SettingsBytes().contains("[BetTie]"));
 
     CreateForm();  // an emptied list is the defaults at the next start
-    EXPECT_EQ(Presets(form->Controls().ComboBoxBetTie), (QStringList{"1000", "2000", "3000"}));
-    EXPECT_EQ(Presets(form->Controls().ComboBoxBetBanker), (QStringList{"10", "", "30"}));
-    EXPECT_EQ(form->Drawing().RoadPalette.Banker, 0x00FF00u);
+    EXPECT_EQ(Presets(Child<QComboBox>(*form, "ComboBoxBetTie")), (QStringList{"1000", "2000", "3000"}));
+    EXPECT_EQ(Presets(Child<QComboBox>(*form, "ComboBoxBetBanker")), (QStringList{"10", "", "30"}));
+    EXPECT_EQ(form->Palette().Banker, 0x00FF00u);
 }
 
 // A settings file that cannot be written: the new settings are in force and
@@ -104,7 +105,7 @@ TEST_F(SettingsWindowTest, UnwritableFileReportsAfterTheSettingsTakeEffect) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Drevanto.ini")));  // a folder in its place
     Confirm([](TSetupDlg& dialog) { dialog.ColorBoxPlayer->SetSelected(0x00FFFF); });
     EXPECT_EQ(prompter.errors, QStringList{"Unable to write to .\\Drevanto.ini."});
-    EXPECT_EQ(form->Drawing().RoadPalette.Player, 0x00FFFFu);
+    EXPECT_EQ(form->Palette().Player, 0x00FFFFu);
 }
 
 TEST_F(SettingsWindowTest, StartUpReadsColoursAndPresetsFromTheFile) {
@@ -113,10 +114,10 @@ TEST_F(SettingsWindowTest, StartUpReadsColoursAndPresetsFromTheFile) {
     file.write("[Color]\r\nBanker=$FF00\r\nPlayer=red\r\n[BetPlayer]\r\n1=50\r\n2=60\r\n5=90\r\n");
     file.close();
     CreateForm();
-    EXPECT_EQ(form->Drawing().RoadPalette.Banker, 0xFF00u);
-    EXPECT_EQ(form->Drawing().RoadPalette.Player, RoadPalette{}.Player);
-    EXPECT_EQ(Presets(form->Controls().ComboBoxBetPlayer), (QStringList{"", "50", "60"}));
-    EXPECT_EQ(Presets(form->Controls().ComboBoxBetBanker), (QStringList{"1000", "2000", "3000"}));
+    EXPECT_EQ(form->Palette().Banker, 0xFF00u);
+    EXPECT_EQ(form->Palette().Player, RoadPalette{}.Player);
+    EXPECT_EQ(Presets(Child<QComboBox>(*form, "ComboBoxBetPlayer")), (QStringList{"", "50", "60"}));
+    EXPECT_EQ(Presets(Child<QComboBox>(*form, "ComboBoxBetBanker")), (QStringList{"1000", "2000", "3000"}));
 }
 
 // The coloured frames around the result buttons keep their fixed colours.
@@ -125,9 +126,9 @@ TEST_F(SettingsWindowTest, ResultButtonFramesKeepTheirColours) {
         dialog.ColorBoxBanker->SetSelected(0x00FF00);
         dialog.ColorBoxPlayer->SetSelected(0x00FFFF);
     });
-    EXPECT_EQ(form->Controls().PanelColorBanker->palette().color(QPalette::Window), QColor(Qt::red));
-    EXPECT_EQ(form->Controls().PanelColorPlayer->palette().color(QPalette::Window), QColor(Qt::blue));
-    EXPECT_EQ(form->Controls().PanelColorTie->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(Child<QWidget>(*form, "PanelColorBanker")->palette().color(QPalette::Window), QColor(Qt::red));
+    EXPECT_EQ(Child<QWidget>(*form, "PanelColorPlayer")->palette().color(QPalette::Window), QColor(Qt::blue));
+    EXPECT_EQ(Child<QWidget>(*form, "PanelColorTie")->palette().color(QPalette::Window), QColor(Qt::black));
 }
 
 }  // namespace

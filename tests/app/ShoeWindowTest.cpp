@@ -16,8 +16,10 @@
 #include "MainFormFixture.h"
 #include "NextHandOdds.h"
 #include "RecordOdds.h"
+#include "RoadPanel.h"
 #include "SettingsFile.h"
 #include "ShoeWindow.h"
+#include "WindowProbe.h"
 
 namespace drevanto {
 namespace {
@@ -25,9 +27,9 @@ namespace {
 class ShoeWindowTest : public MainFormTest {
 protected:
     ShoeWindow* OpenShoe() {
-        form->Controls().Views->ActionShoe->trigger();
+        Child<GameViews>(*form, "Views")->ActionShoe->trigger();
         QApplication::processEvents();
-        return form->Controls().Views->Shoe();
+        return Child<GameViews>(*form, "Views")->Shoe();
     }
     // Types the keys into the shoe window, as a user at the keyboard does.
     static void Type(ShoeWindow* window, const char* keys) {
@@ -75,7 +77,7 @@ TEST_F(ShoeWindowTest, OddsFollowAHandAStepBackAndANewShoe) {
     ASSERT_EQ(form->Session().CurrentShoe(), after);
     EXPECT_EQ(ChancesShown(shoe), ChancesOf(after));
     EXPECT_NE(ChancesShown(shoe), QStringLiteral("45.8597% 44.6247% 9.5156%"));
-    form->Controls().ButtonBack->click();
+    Child<QPushButton>(*form, "ButtonBack")->click();
     EXPECT_EQ(ChancesShown(shoe), QStringLiteral("45.8597% 44.6247% 9.5156%"));
     Type(shoe, "9K9Q");
     QTest::keyClick(shoe, Qt::Key_Return);
@@ -142,16 +144,16 @@ TEST_F(ShoeWindowTest, ABetInThePlayersFavourIsMarked) {
 TEST_F(ShoeWindowTest, TheStakesWorthFollowsTheBoxesAsTyped) {
     ShoeWindow* shoe = OpenShoe();
     EXPECT_EQ(shoe->StakesWorth->text(), QStringLiteral("0.0000"));
-    QLineEdit* banker = form->Controls().ComboBoxBetBanker->lineEdit();
+    QLineEdit* banker = Child<QComboBox>(*form, "ComboBoxBetBanker")->lineEdit();
     QTest::keyClicks(banker, QStringLiteral("100"));
     EXPECT_EQ(shoe->StakesWorth->text(), QStringLiteral("-1.0579"));
     QTest::keyClicks(banker, QStringLiteral("0"));
     EXPECT_EQ(shoe->StakesWorth->text(), QStringLiteral("-10.5791"));
-    QTest::keyClicks(form->Controls().ComboBoxBetTie->lineEdit(), QStringLiteral("x"));
+    QTest::keyClicks(Child<QComboBox>(*form, "ComboBoxBetTie")->lineEdit(), QStringLiteral("x"));
     EXPECT_EQ(shoe->StakesWorth->text(), QStringLiteral("-10.5791"));
-    form->Controls().ComboBoxBetBanker->setEditText(QStringLiteral("\uFF11\uFF10\uFF10\uFF10"));
+    Child<QComboBox>(*form, "ComboBoxBetBanker")->setEditText(QStringLiteral("\uFF11\uFF10\uFF10\uFF10"));
     EXPECT_EQ(shoe->StakesWorth->text(), QStringLiteral("-10.5791"));
-    QTest::keyClicks(form->Controls().ComboBoxBetPlayer->lineEdit(), QStringLiteral("-5"));
+    QTest::keyClicks(Child<QComboBox>(*form, "ComboBoxBetPlayer")->lineEdit(), QStringLiteral("-5"));
     EXPECT_EQ(shoe->StakesWorth->text(), QString());
     EXPECT_TRUE(prompter.errors.isEmpty());
     EXPECT_TRUE(prompter.messages.isEmpty());
@@ -183,13 +185,13 @@ TEST_F(ShoeWindowTest, AHandTypedAndEnterRecordsTheCardsOutcome) {
 TEST_F(ShoeWindowTest, ADisagreeingButtonIsRefusedAndIncompleteCardsBlockNothing) {
     ShoeWindow* shoe = OpenShoe();
     Type(shoe, "6T2K");
-    form->Controls().ButtonBanker->click();
+    Child<QPushButton>(*form, "ButtonBanker")->click();
     EXPECT_EQ(prompter.errors, QStringList{QStringLiteral("這手牌的結果是閒，不能記為莊.")});
     EXPECT_TRUE(prompter.questions.isEmpty());
     EXPECT_EQ(LastRoad(), "");
     QTest::keyClick(shoe, Qt::Key_Backspace);
     QTest::keyClick(shoe, Qt::Key_Backspace);
-    form->Controls().ButtonBanker->click();  // two cards: recorded without them
+    Child<QPushButton>(*form, "ButtonBanker")->click();  // two cards: recorded without them
     EXPECT_EQ(LastRoad(), "B");
     EXPECT_TRUE(form->Snapshot().Cards.empty());
     EXPECT_EQ(form->Session().CurrentShoe(), Shoe());
@@ -216,16 +218,16 @@ TEST_F(ShoeWindowTest, MarkTogglesArmTheNextHandAndClearAfterIt) {
     form->show();
     QApplication::setActiveWindow(form.get());
     QTest::keyClick(form.get(), Qt::Key_X, Qt::AltModifier);
-    ShoeWindow* shoe = form->Controls().Views->Shoe();
+    ShoeWindow* shoe = Child<GameViews>(*form, "Views")->Shoe();
     EXPECT_TRUE(shoe->isVisible());
     EXPECT_EQ(shoe->Armed->text(), QStringLiteral("下一手已選：閒對"));
-    form->Controls().Views->MarkToggles[2]->trigger();
-    EXPECT_TRUE(form->Controls().Views->MarkToggles[1]->isChecked());
+    Child<GameViews>(*form, "Views")->MarkToggles[2]->trigger();
+    EXPECT_TRUE(Child<GameViews>(*form, "Views")->MarkToggles[1]->isChecked());
     EXPECT_EQ(shoe->Armed->text(), QStringLiteral("下一手已選：閒對、天牌"));
     Hand('P');
     EXPECT_EQ(form->Snapshot().MarksOf(0), kPlayerPair | kNatural);
     EXPECT_EQ(form->Session().Counts().playerPairs, 1);
-    EXPECT_FALSE(form->Controls().Views->MarkToggles[1]->isChecked());
+    EXPECT_FALSE(Child<GameViews>(*form, "Views")->MarkToggles[1]->isChecked());
     EXPECT_EQ(shoe->Armed->text(), QStringLiteral("下一手未選標記"));
 }
 
@@ -387,7 +389,7 @@ TEST_F(ShoeWindowTest, AHandEnteredInTheMainWindowLeavesTheKeysThere) {
 TEST_F(ShoeWindowTest, EnterRecordsNoHandWhileATrialHandStands) {
     ShoeWindow* shoe = OpenShoe();
     form->findChild<QPushButton*>(QStringLiteral("ButtonTryBanker"))->click();
-    ASSERT_TRUE(form->InTrialMode());
+    ASSERT_TRUE(form->Session().InTrial());
     Type(shoe, "3k2K57\r");
     EXPECT_EQ(shoe->Refusal->text(), QStringLiteral("試路中不能記錄，請先按試路完畢"));
     EXPECT_EQ(LastRoad(), "B");  // the trial hand alone
@@ -469,17 +471,17 @@ TEST_F(ShoeWindowTest, PairDotsLieInTheBeadsCorners) {
     record.Marks = std::string("\x01\x02");
     form->Adopt(record);
     const QColor red(255, 0, 0), blue(0, 0, 255), white(255, 255, 255);
-    const QImage road = Corner(form->Controls().ImageMainRoad);
-    const int pitch = form->Drawing().MainRoadView.CellSize + form->Drawing().MainRoadView.CellGap,
-              cell = form->Drawing().MainRoadView.CellSize;
+    const QImage road = Corner(Child<RoadImage>(*form, "ImageMainRoad"));
+    const RoadView& view = Child<RoadPanel>(*form, "PanelMainRoad")->View();
+    const int pitch = view.CellSize + view.CellGap, cell = view.CellSize;
     EXPECT_EQ(road.pixelColor(2, 2), red);                         // hand 1, column 0
     EXPECT_EQ(road.pixelColor(pitch + cell - 3, cell - 3), blue);  // hand 2, column 1
     EXPECT_EQ(road.pixelColor(2 * pitch + 2, 2), white);           // hand 3, no marks
     EXPECT_EQ(road.pixelColor(2 * pitch + cell - 3, cell - 3), white);
 
-    form->Controls().Views->ActionBeadPlate->trigger();
+    Child<GameViews>(*form, "Views")->ActionBeadPlate->trigger();
     QApplication::processEvents();
-    BeadPlateWindow* plate = form->Controls().Views->BeadPlate();
+    BeadPlateWindow* plate = Child<GameViews>(*form, "Views")->BeadPlate();
     const QImage beads = plate->Plate->viewport()->grab().toImage();
     const QRect first = plate->Plate->BeadRect(0), second = plate->Plate->BeadRect(1),
                 third = plate->Plate->BeadRect(2);

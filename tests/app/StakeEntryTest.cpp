@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "MainFormFixture.h"
+#include "WindowProbe.h"
 
 namespace drevanto {
 namespace {
@@ -21,7 +22,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
     QComboBox* Box(int side) {
-        return side == 0 ? form->Controls().ComboBoxBetBanker : side == 1 ? form->Controls().ComboBoxBetPlayer : form->Controls().ComboBoxBetTie;
+        return side == 0   ? Child<QComboBox>(*form, "ComboBoxBetBanker")
+               : side == 1 ? Child<QComboBox>(*form, "ComboBoxBetPlayer")
+                           : Child<QComboBox>(*form, "ComboBoxBetTie");
     }
     // Types into the box's editor as a person would, key by key.
     void Type(QComboBox* box, const QString& text) {
@@ -47,7 +50,7 @@ TEST_F(StakeEntryTest, TypedStakeIsTheStakeRecorded) {
             Type(Box(side), QString::fromLatin1(text));
             EXPECT_EQ(Box(side)->currentText(), QString::fromLatin1(text));
             EXPECT_TRUE(Box(side)->lineEdit()->selectedText().isEmpty());
-            form->Controls().ButtonBanker->click();
+            Child<QPushButton>(*form, "ButtonBanker")->click();
             const int row = form->Ledger().GridRowCount() - 1;
             EXPECT_EQ(form->Ledger().Cell(row, ColBetBanker + side), QString::fromLatin1(text));
         }
@@ -60,7 +63,7 @@ TEST_F(StakeEntryTest, FullWidthDigitsAreTheStakeTheyShow) {
     Commit(Box(0), QStringLiteral("\uFF11\uFF10\uFF10\uFF10\u3000"));
     Commit(Box(1), QStringLiteral("\u3000\uFF15\uFF10"));
     EXPECT_EQ(Box(0)->currentText(), QStringLiteral("\uFF11\uFF10\uFF10\uFF10\u3000"));
-    form->Controls().ButtonBanker->click();
+    Child<QPushButton>(*form, "ButtonBanker")->click();
     ASSERT_EQ(prompter.questions.size(), 1);
     EXPECT_EQ(prompter.questions[0], QStringLiteral("下注金額:\r\n莊:1000\r\n閒:50\n和:0\r"));
     EXPECT_EQ(RowTexts(1)[ColBetBanker], "1000");
@@ -69,23 +72,23 @@ TEST_F(StakeEntryTest, FullWidthDigitsAreTheStakeTheyShow) {
 }
 
 TEST_F(StakeEntryTest, StakeChosenFromTheListIsRecorded) {
-    QComboBox* box = form->Controls().ComboBoxBetTie;
+    QComboBox* box = Child<QComboBox>(*form, "ComboBoxBetTie");
     box->showPopup();
     QAbstractItemView* list = box->view();
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
     const QModelIndex second = list->model()->index(1, 0);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(second).center());
     EXPECT_EQ(box->currentText(), "2000");
-    form->Controls().ButtonTie->click();
+    Child<QPushButton>(*form, "ButtonTie")->click();
     EXPECT_EQ(form->Ledger().Cell(1, ColBetTie), "2000");
     EXPECT_EQ(form->Ledger().Cell(1, ColProfit), "16000");
 }
 
 TEST_F(StakeEntryTest, LedgerHeaderIsAsHighAsItsRows) {
-    QHeaderView* header = form->Controls().StringGridGame->horizontalHeader();
+    QHeaderView* header = Child<QTableView>(*form, "StringGridGame")->horizontalHeader();
     EXPECT_EQ(header->height(), 15);
     EXPECT_EQ(header->sizeHint().height(), 15);  // the view asks for no more room than that
-    EXPECT_EQ(form->Controls().StringGridGame->rowHeight(0), 15);
+    EXPECT_EQ(Child<QTableView>(*form, "StringGridGame")->rowHeight(0), 15);
     EXPECT_TRUE(header->sectionsClickable());  // a caption's click still selects its column
 }
 

@@ -8,6 +8,7 @@
 
 #include "MainFormFixture.h"
 #include "RoadImage.h"
+#include "WindowProbe.h"
 
 namespace drevanto {
 namespace {
@@ -22,8 +23,9 @@ class ClearTest : public MainFormTest {};
 class TrialTest : public MainFormTest {
 protected:
     std::vector<QWidget*> ControlsOffInTrialMode() {
-        return {form->Controls().GroupBoxBet, form->Controls().GroupBoxGameResult, form->Controls().GroupBoxSystem, form->Controls().ButtonTryBanker,
-                form->Controls().ButtonTryPlayer};
+        return {Child<QGroupBox>(*form, "GroupBoxBet"), Child<QGroupBox>(*form, "GroupBoxGameResult"),
+                Child<QGroupBox>(*form, "GroupBoxSystem"), Child<QPushButton>(*form, "ButtonTryBanker"),
+                Child<QPushButton>(*form, "ButtonTryPlayer")};
     }
 };
 
@@ -34,7 +36,7 @@ TEST_F(StepBackTest, FirstStepIsAtOnceFurtherOnesAsk) {
     const LedgerRow row2 = RowTexts(2);
     prompter.questions.clear();
 
-    form->Controls().ActionBack->trigger();
+    Child<QAction>(*form, "ActionBack")->trigger();
     EXPECT_TRUE(prompter.questions.isEmpty());
     EXPECT_EQ(form->Session().MainRoad(), "BP");
     EXPECT_EQ(form->Session().WinLose(), "WW");
@@ -44,12 +46,12 @@ TEST_F(StepBackTest, FirstStepIsAtOnceFurtherOnesAsk) {
     EXPECT_EQ(form->Session().BackCount(), 1);
 
     prompter.answers = {false};
-    form->Controls().ButtonBack->click();
+    Child<QPushButton>(*form, "ButtonBack")->click();
     EXPECT_EQ(prompter.questions, QStringList{kAgain});
     EXPECT_EQ(form->Session().MainRoad(), "BP");
     EXPECT_EQ(form->Session().BackCount(), 1);
 
-    form->Controls().ButtonBack->click();  // answered Yes
+    Child<QPushButton>(*form, "ButtonBack")->click();  // answered Yes
     EXPECT_EQ(prompter.questions, (QStringList{kAgain, kAgain}));
     EXPECT_EQ(form->Session().MainRoad(), "B");
     EXPECT_EQ(form->Session().BackCount(), 2);
@@ -57,10 +59,10 @@ TEST_F(StepBackTest, FirstStepIsAtOnceFurtherOnesAsk) {
 
 TEST_F(StepBackTest, AHandInBetweenResetsTheCount) {
     Hands("BPB");
-    form->Controls().ButtonBack->click();
+    Child<QPushButton>(*form, "ButtonBack")->click();
     Hand('P');
     const int asked = prompter.questions.size();
-    form->Controls().ButtonBack->click();
+    Child<QPushButton>(*form, "ButtonBack")->click();
     EXPECT_EQ(prompter.questions.size(), asked);
     EXPECT_EQ(form->Session().MainRoad(), "BP");
 }
@@ -69,7 +71,7 @@ TEST_F(StepBackTest, ToAnEmptyRecordShowsTheOpeningTotalsAndKeepsTheStakes) {
     Carried(2000 * kMoneyScale, 50 * kMoneyScale);
     Hand('B', "1000");
     Stakes("300", "200", "100");
-    form->Controls().ButtonBack->click();
+    Child<QPushButton>(*form, "ButtonBack")->click();
     EXPECT_EQ(form->Session().MainRoad(), "");
     EXPECT_EQ(form->Ledger().GridRowCount(), 2);
     EXPECT_EQ(RowTexts(1), LedgerRow{});
@@ -77,7 +79,7 @@ TEST_F(StepBackTest, ToAnEmptyRecordShowsTheOpeningTotalsAndKeepsTheStakes) {
     EXPECT_EQ(StakeTexts(), (std::array<QString, 3>{"300", "200", "100"}));
 
     const int asked = prompter.questions.size();
-    form->Controls().ButtonBack->click();  // nothing to step back: nothing asked, nothing changes
+    Child<QPushButton>(*form, "ButtonBack")->click();  // nothing to step back: nothing asked, nothing changes
     EXPECT_EQ(prompter.questions.size(), asked);
     EXPECT_EQ(form->Session().BackCount(), 1);
 }
@@ -85,10 +87,10 @@ TEST_F(StepBackTest, ToAnEmptyRecordShowsTheOpeningTotalsAndKeepsTheStakes) {
 TEST_F(StepBackTest, RecomputesAndRedrawsTheDerivedRoads) {
     Hands("BBPPB");
     EXPECT_EQ(form->Session().Derived().bigEye, "BB");
-    form->Controls().ButtonBack->click();
+    Child<QPushButton>(*form, "ButtonBack")->click();
     EXPECT_EQ(form->Session().Derived().bigEye, "B");
-    EXPECT_EQ(form->Controls().ImageBigEyeRoad->NewestBead().present, true);
-    EXPECT_EQ(form->Controls().ImageBigEyeRoad->NewestBead().y, 0);
+    EXPECT_EQ(Child<RoadImage>(*form, "ImageBigEyeRoad")->NewestBead().present, true);
+    EXPECT_EQ(Child<RoadImage>(*form, "ImageBigEyeRoad")->NewestBead().y, 0);
 }
 
 // Three hands ending with cumulative profit 2000 and commission 50.
@@ -106,7 +108,7 @@ protected:
 
 TEST_F(ClearWithTotalsTest, CarriesTheLastRowsTotalsForward) {
     Stakes("100", "", "");
-    form->Controls().ButtonClear->click();
+    Child<QPushButton>(*form, "ButtonClear")->click();
     EXPECT_EQ(prompter.questions.back(), kClear);
     EXPECT_EQ(prompter.informativeTexts.back(), "將帶入第 3 局的累計：累積利潤 2000、累積抽水 50");
     EXPECT_EQ(form->Session().MainRoad(), "");
@@ -125,7 +127,7 @@ TEST_F(ClearWithTotalsTest, CarriesTheLastRowsTotalsForward) {
 
 TEST_F(ClearWithTotalsTest, CarriesTheClickedRowsTotalsInstead) {
     form->SelectGridRow(1);
-    form->Controls().ButtonClear->click();
+    Child<QPushButton>(*form, "ButtonClear")->click();
     EXPECT_EQ(prompter.informativeTexts.back(), "將帶入第 1 局的累計：累積利潤 1000、累積抽水 50");
     EXPECT_EQ(BoxTexts(), (Boxes5{"", "", "1000", "50", "950"}));
 }
@@ -156,11 +158,11 @@ TEST_F(ClearWithTotalsTest, OnlyALeftClickChoosesTheCarriedRow) {
     EXPECT_EQ(grid->selectionModel()->selectedIndexes(), selected);
 
     prompter.answers = {false};
-    form->Controls().ButtonClear->click();
+    Child<QPushButton>(*form, "ButtonClear")->click();
     EXPECT_EQ(prompter.informativeTexts.back(), "將帶入第 3 局的累計：累積利潤 2000、累積抽水 50");
     QTest::mouseClick(cells, Qt::LeftButton, {}, CellCentre(grid, 1, 0));
     EXPECT_EQ(form->CurrentGridRow(), 1);
-    form->Controls().ButtonClear->click();
+    Child<QPushButton>(*form, "ButtonClear")->click();
     EXPECT_EQ(prompter.questions.back(), kClear);
     EXPECT_EQ(prompter.informativeTexts.back(), "將帶入第 1 局的累計：累積利潤 1000、累積抽水 50");
     EXPECT_EQ(BoxTexts(), (Boxes5{"", "", "1000", "50", "950"}));
@@ -169,10 +171,10 @@ TEST_F(ClearWithTotalsTest, OnlyALeftClickChoosesTheCarriedRow) {
 // The figures are written as the ledger writes them, with its separator.
 TEST_F(ClearTest, TheQuestionNamesTheCarriedFiguresAsTheLedgerWritesThem) {
     Hand('B', "1");  // commission 0.05
-    form->Controls().ButtonClear->click();
+    Child<QPushButton>(*form, "ButtonClear")->click();
     EXPECT_EQ(prompter.informativeTexts.back(),
               "將帶入第 1 局的累計：累積利潤 1、累積抽水 " + MoneyToText(500, SystemDecimalSeparator()));
-    form->Controls().ButtonClear->click();  // an empty record keeps its totals and adds nothing
+    Child<QPushButton>(*form, "ButtonClear")->click();  // an empty record keeps its totals and adds nothing
     EXPECT_EQ(prompter.questions.back(), kClear);
     EXPECT_EQ(prompter.informativeTexts.back(), QString());
 }
@@ -185,7 +187,7 @@ TEST_F(ClearTest, NoRowWithTotalsCarriesTheOpeningTotals) {
     Hand('P', "", "500");
     Damage(1, ColTotProfit, "");
     Damage(2, ColTotTax, "x");
-    form->Controls().ButtonClear->click();
+    Child<QPushButton>(*form, "ButtonClear")->click();
     EXPECT_EQ(prompter.informativeTexts.back(),
               "各局的累計都不是數字，將帶入開局的累計：累積利潤 1500、累積抽水 25");
     EXPECT_TRUE(prompter.errors.isEmpty());
@@ -198,7 +200,7 @@ TEST_F(ClearTest, NoRowWithTotalsCarriesTheOpeningTotals) {
 
 TEST_F(ClearWithTotalsTest, NotConfirmedChangesNothing) {
     prompter.defaultAnswer = false;
-    form->Controls().ButtonClear->click();
+    Child<QPushButton>(*form, "ButtonClear")->click();
     EXPECT_EQ(form->Session().MainRoad(), "BPP");
     EXPECT_EQ(form->Session().OpenProfit(), 0);
 }
@@ -206,7 +208,7 @@ TEST_F(ClearWithTotalsTest, NotConfirmedChangesNothing) {
 TEST_F(ClearTest, AnEmptyRecordKeepsItsOpeningTotals) {
     Carried(2000 * kMoneyScale, 50 * kMoneyScale);
     StepBacksInARow(4);
-    form->Controls().ButtonClear->click();
+    Child<QPushButton>(*form, "ButtonClear")->click();
     EXPECT_EQ(form->Session().OpenProfit(), 2000 * kMoneyScale);
     EXPECT_EQ(form->Session().OpenTax(), 50 * kMoneyScale);
     EXPECT_EQ(form->Session().BackCount(), 0);
@@ -218,7 +220,7 @@ TEST_F(ClearTest, AnEmptyRecordKeepsItsOpeningTotals) {
 TEST_F(ClearWithTotalsTest, UnreadableTotalChangesNothing) {
     StepBacksInARow(2);
     Damage(3, ColTotTax, "");
-    form->Controls().ButtonClear->click();
+    Child<QPushButton>(*form, "ButtonClear")->click();
     EXPECT_EQ(prompter.informativeTexts.back(), "第 3 局的累計不是數字，無法帶入；請選一局完好的列。");
     ASSERT_EQ(prompter.errors.size(), 1);
     EXPECT_TRUE(prompter.errors[0].endsWith("."));
@@ -234,41 +236,42 @@ TEST_F(TrialTest, RoundTripLeavesTheRecordAsItWas) {
     const std::string bigEye = form->Session().Derived().bigEye;
     const LedgerRow lastRow = RowTexts(4);
     const Boxes5 boxes = BoxTexts();
-    const QImage mainPicture = Corner(form->Controls().ImageMainRoad);
+    const QImage mainPicture = Corner(Child<RoadImage>(*form, "ImageMainRoad"));
     const int asked = prompter.questions.size();
 
     Stakes("1000");
-    form->Controls().ButtonTryBanker->click();
+    Child<QPushButton>(*form, "ButtonTryBanker")->click();
     EXPECT_EQ(prompter.questions.size(), asked);  // a trial hand asks nothing
     EXPECT_EQ(form->Session().MainRoad(), "BPPBB");
     EXPECT_EQ(RowTexts(5)[ColProfit], "1000");
     EXPECT_EQ(RowTexts(5)[ColTax], "50");
     EXPECT_NE(form->Session().Derived().bigEye, bigEye);
-    EXPECT_TRUE(form->InTrialMode());
+    EXPECT_TRUE(form->Session().InTrial());
     for (QWidget* off : ControlsOffInTrialMode())
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
-    EXPECT_TRUE(form->Controls().ButtonTryFinish->isEnabled());
-    EXPECT_TRUE(form->Controls().TrackBarMainRoad->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(*form, "ButtonTryFinish")->isEnabled());
+    EXPECT_TRUE(Child<QSlider>(*form, "TrackBarMainRoad")->isEnabled());
 
-    form->Controls().ButtonTryFinish->click();
-    EXPECT_FALSE(form->InTrialMode());
+    Child<QPushButton>(*form, "ButtonTryFinish")->click();
+    EXPECT_FALSE(form->Session().InTrial());
     EXPECT_EQ(form->Session().MainRoad(), "BPPB");
     EXPECT_EQ(form->Session().Derived().bigEye, bigEye);
     EXPECT_EQ(form->Ledger().GridRowCount(), 5);
     EXPECT_EQ(RowTexts(4), lastRow);
     EXPECT_EQ(BoxTexts(), boxes);
-    EXPECT_EQ(Corner(form->Controls().ImageMainRoad), mainPicture);
+    EXPECT_EQ(Corner(Child<RoadImage>(*form, "ImageMainRoad")), mainPicture);
     EXPECT_EQ(StakeTexts(), (std::array<QString, 3>{"", "", ""}));
     EXPECT_EQ(form->Session().BackCount(), 0);
     for (QWidget* on : ControlsOffInTrialMode())
         EXPECT_TRUE(on->isEnabled()) << on->objectName().toStdString();
-    EXPECT_FALSE(form->Controls().ButtonTryFinish->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(*form, "ButtonTryFinish")->isEnabled());
 }
 
 // An 18 x 18 picture: a 16 x 16 square of the side's colour in a clear border.
 TEST_F(TrialTest, ButtonsCarryTheirSidesSquare) {
-    const std::pair<QPushButton*, QColor> buttons[] = {{form->Controls().ButtonTryBanker, QColor(Qt::red)},
-                                                       {form->Controls().ButtonTryPlayer, QColor(Qt::blue)}};
+    const std::pair<QPushButton*, QColor> buttons[] = {
+        {Child<QPushButton>(*form, "ButtonTryBanker"), QColor(Qt::red)},
+        {Child<QPushButton>(*form, "ButtonTryPlayer"), QColor(Qt::blue)}};
     for (const auto& [button, colour] : buttons) {
         const QImage picture = button->icon().pixmap(18, 18).toImage();
         ASSERT_EQ(picture.size(), QSize(18, 18));
@@ -281,12 +284,12 @@ TEST_F(TrialTest, ButtonsCarryTheirSidesSquare) {
 
 TEST_F(TrialTest, RefusedByANegativeTieStakeStaysNormal) {
     Stakes("", "", "-1");
-    form->Controls().ButtonTryPlayer->click();
+    Child<QPushButton>(*form, "ButtonTryPlayer")->click();
     EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("下注買和的金額不能少於零")});
     EXPECT_EQ(form->Session().MainRoad(), "");
-    EXPECT_FALSE(form->InTrialMode());
-    EXPECT_FALSE(form->Controls().ButtonTryFinish->isEnabled());
-    EXPECT_TRUE(form->Controls().GroupBoxBet->isEnabled());
+    EXPECT_FALSE(form->Session().InTrial());
+    EXPECT_FALSE(Child<QPushButton>(*form, "ButtonTryFinish")->isEnabled());
+    EXPECT_TRUE(Child<QGroupBox>(*form, "GroupBoxBet")->isEnabled());
 }
 
 TEST_F(TrialTest, AltBackspaceStepsBackOnlyOutsideTrialMode) {
@@ -294,15 +297,15 @@ TEST_F(TrialTest, AltBackspaceStepsBackOnlyOutsideTrialMode) {
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     Hands("BP");
-    form->Controls().ButtonTryBanker->click();
-    ASSERT_TRUE(form->InTrialMode());
+    Child<QPushButton>(*form, "ButtonTryBanker")->click();
+    ASSERT_TRUE(form->Session().InTrial());
     QTest::keyClick(form.get(), Qt::Key_Backspace, Qt::AltModifier);
     QApplication::processEvents();
     EXPECT_EQ(form->Session().MainRoad(), "BPB");
 
-    form->Controls().ButtonTryFinish->click();
+    Child<QPushButton>(*form, "ButtonTryFinish")->click();
     // also while a stake box has the focus
-    form->Controls().ComboBoxBetBanker->setFocus();
+    Child<QComboBox>(*form, "ComboBoxBetBanker")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace, Qt::AltModifier);
     QApplication::processEvents();
     EXPECT_EQ(form->Session().MainRoad(), "B");

@@ -13,6 +13,7 @@
 #include "QtPrinters.h"
 #include "SettingsFile.h"
 #include "ViewPlacement.h"
+#include "WindowProbe.h"
 
 namespace drevanto {
 namespace {
@@ -278,13 +279,13 @@ TEST_F(ViewWindowsTest, ViewsComeBackAfterACrashAndShowTheRecoveredGame) {
 
     CreateForm();
     ShowOn(QStringLiteral("1024x768"));
-    ASSERT_TRUE(form->Controls().RecoveryStripMain->isVisibleTo(form.get()));
+    ASSERT_TRUE(Child<RecoveryStrip>(*form, "RecoveryStrip")->isVisibleTo(form.get()));
     auto* shown = static_cast<BeadPlateWindow*>(View("BeadPlateWindow"));
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isVisible());
     EXPECT_EQ(QRect(shown->pos(), shown->size()), place);
     EXPECT_TRUE(shown->Tally->text().startsWith(QStringLiteral("共 0 局")));
-    form->Controls().RecoveryStripMain->RecoverButton()->click();
+    Child<RecoveryStrip>(*form, "RecoveryStrip")->RecoverButton()->click();
     QApplication::processEvents();
     EXPECT_TRUE(shown->isVisible());
     EXPECT_EQ(QRect(shown->pos(), shown->size()), place);
@@ -321,7 +322,7 @@ TEST_F(ViewWindowsTest, ViewsOpenOnTheScreenAnswerTheKeysAndKeepTheirPlace) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_1, Qt::ControlModifier);
-    BeadPlateWindow* plate = form->Controls().Views->BeadPlate();
+    BeadPlateWindow* plate = Child<GameViews>(*form, "Views")->BeadPlate();
     ASSERT_TRUE(plate->isVisible());
     const QRect available = form->screen()->availableGeometry();
     EXPECT_TRUE(available.contains(plate->frameGeometry()));
@@ -329,7 +330,7 @@ TEST_F(ViewWindowsTest, ViewsOpenOnTheScreenAnswerTheKeysAndKeepTheirPlace) {
     plate->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(plate));
     QTest::keyClick(plate, Qt::Key_2, Qt::ControlModifier);
-    ProfitCurveWindow* curve = form->Controls().Views->ProfitCurve();
+    ProfitCurveWindow* curve = Child<GameViews>(*form, "Views")->ProfitCurve();
     ASSERT_TRUE(curve->isVisible());
     EXPECT_TRUE(available.contains(curve->frameGeometry()));
 
@@ -345,7 +346,7 @@ TEST_F(ViewWindowsTest, ViewsOpenOnTheScreenAnswerTheKeysAndKeepTheirPlace) {
     QApplication::processEvents();
     plate->close();
     QApplication::processEvents();
-    form->Controls().Views->ActionBeadPlate->trigger();
+    Child<GameViews>(*form, "Views")->ActionBeadPlate->trigger();
     QApplication::processEvents();
     EXPECT_EQ(plate->pos(), moved);
 }

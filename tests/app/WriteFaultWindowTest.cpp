@@ -8,6 +8,7 @@
 #include "RecordFile.h"
 #include "RecoveryJournal.h"
 #include "RecoveryStrip.h"
+#include "WindowProbe.h"
 
 namespace drevanto {
 namespace {
@@ -50,13 +51,13 @@ TEST_F(WriteFaultWindowTest, EveryFailedStepOfASaveKeepsTheOldRecordAndTheJourna
     const QString path = records + QStringLiteral("/game.BAC");
     fileDialogs.savePath = path;
     Hands("BPB");
-    form->Controls().ButtonSave->click();
+    Child<QPushButton>(*form, "ButtonSave")->click();
     const QByteArray old = FileBytes(path);
     int steps = 0;
     {
         Hand('T');
         FailingFileSystem count(records);
-        form->Controls().ButtonSave->click();
+        Child<QPushButton>(*form, "ButtonSave")->click();
         steps = count.steps;
     }
     ASSERT_GE(steps, 5);  // a write, the sync, the close, the rename, the folder's sync
@@ -71,7 +72,7 @@ TEST_F(WriteFaultWindowTest, EveryFailedStepOfASaveKeepsTheOldRecordAndTheJourna
         prompter.errors.clear();
         {
             FailingFileSystem fail(records, n);
-            form->Controls().ButtonSave->click();
+            Child<QPushButton>(*form, "ButtonSave")->click();
             EXPECT_EQ(fail.failures, 1);
         }
         EXPECT_EQ(prompter.errors,
@@ -91,7 +92,7 @@ TEST_F(WriteFaultWindowTest, EveryFailedStepOfASaveKeepsTheOldRecordAndTheJourna
 TEST_F(WriteFaultWindowTest, EveryFailedStepOfASettingsWriteKeepsTheOldFile) {
     const auto confirm = [&] {
         setupAnswer = [](TSetupDlg&) { return true; };
-        form->Controls().ButtonSetup->click();
+        Child<QPushButton>(*form, "ButtonSetup")->click();
     };
     confirm();
     QByteArray old = FileBytes(SettingsPath());
@@ -134,11 +135,11 @@ TEST_F(WriteFaultWindowTest, EveryFailedStepOfARecoveryKeepsTheGameOnTheDisk) {
         Hands("BPBT");
         form.reset();  // the window closed with the game in no file
         CreateForm();
-        EXPECT_TRUE(form->Controls().RecoveryStripMain->isVisibleTo(form.get()));
+        EXPECT_TRUE(Child<RecoveryStrip>(*form, "RecoveryStrip")->isVisibleTo(form.get()));
     };
     leaveOrphan();
     const GameRecord game = [&] {
-        form->Controls().RecoveryStripMain->RecoverButton()->click();
+        Child<RecoveryStrip>(*form, "RecoveryStrip")->RecoverButton()->click();
         return form->Snapshot();
     }();
     ASSERT_EQ(game.MainRoad, "BPBT");
@@ -146,7 +147,7 @@ TEST_F(WriteFaultWindowTest, EveryFailedStepOfARecoveryKeepsTheGameOnTheDisk) {
     int steps = 0;
     {
         FailingFileSystem count(DataFolder());
-        form->Controls().RecoveryStripMain->RecoverButton()->click();
+        Child<RecoveryStrip>(*form, "RecoveryStrip")->RecoverButton()->click();
         steps = count.steps;
     }
     ASSERT_GE(steps, 7);
@@ -155,15 +156,16 @@ TEST_F(WriteFaultWindowTest, EveryFailedStepOfARecoveryKeepsTheGameOnTheDisk) {
         leaveOrphan();
         {
             FailingFileSystem fail(DataFolder(), n);
-            form->Controls().RecoveryStripMain->RecoverButton()->click();
+            Child<RecoveryStrip>(*form, "RecoveryStrip")->RecoverButton()->click();
         }
         EXPECT_EQ(form->Snapshot(), game);
         EXPECT_TRUE(AJournalHolds(game));
         EXPECT_TRUE(prompter.errors.isEmpty());
         form.reset();
         CreateForm();  // the next start offers it again
-        ASSERT_TRUE(form->Controls().RecoveryStripMain->isVisibleTo(form.get()));
-        EXPECT_EQ(form->Controls().RecoveryStripMain->Text(), QStringLiteral("恢復上次未存檔的牌局（4 手）"));
+        ASSERT_TRUE(Child<RecoveryStrip>(*form, "RecoveryStrip")->isVisibleTo(form.get()));
+        EXPECT_EQ(Child<RecoveryStrip>(*form, "RecoveryStrip")->Text(),
+                  QStringLiteral("恢復上次未存檔的牌局（4 手）"));
     }
     Report("recovery", steps);
 }
@@ -176,14 +178,14 @@ TEST_F(WriteFaultWindowTest, AJournalThatCannotKeepUpSaysSoAndStartsAfresh) {
     {
         FailingFileSystem full(DataFolder(), 1, true);
         Hand('B');
-        ASSERT_TRUE(form->Controls().RecoveryStripMain->isVisibleTo(form.get()));
+        ASSERT_TRUE(Child<RecoveryStrip>(*form, "RecoveryStrip")->isVisibleTo(form.get()));
         EXPECT_EQ(
-            form->Controls().RecoveryStripMain->Text(),
+            Child<RecoveryStrip>(*form, "RecoveryStrip")->Text(),
             QStringLiteral("恢復紀錄無法寫入（磁碟已滿或無法寫入），請先存檔；磁碟有空間後會自動恢復保存"));
         Hands("TT");
     }
     Hand('P');
-    EXPECT_FALSE(form->Controls().RecoveryStripMain->isVisibleTo(form.get()));
+    EXPECT_FALSE(Child<RecoveryStrip>(*form, "RecoveryStrip")->isVisibleTo(form.get()));
     EXPECT_EQ(JournalGames(), std::vector<GameRecord>{form->Snapshot()});
 }
 

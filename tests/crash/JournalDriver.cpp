@@ -19,9 +19,11 @@
 #include "DrevantoMainForm.h"
 #include "JournalScript.h"
 #include "Money.h"
+#include "PendingRecord.h"
 #include "RecordFile.h"
 #include "RecoveryStrip.h"
 #include "SetupDialog.h"
+#include "WindowProbe.h"
 
 namespace {
 
@@ -61,19 +63,24 @@ int main(int argc, char** argv) {
 
     if (std::strcmp(argv[1], "recover") == 0) {
         // said at once: whatever runs at exit (a leak check) cannot swallow it
-        if (!form->Controls().RecoveryStripMain->RecoverButton()->isVisibleTo(form.get())) {
+        if (!Child<drevanto::RecoveryStrip>(*form, "RecoveryStrip")
+                 ->RecoverButton()
+                 ->isVisibleTo(form.get())) {
             std::printf("nothing\n");
             std::fflush(stdout);
             return 0;
         }
-        Click(form->Controls().RecoveryStripMain->RecoverButton());
+        Click(Child<drevanto::RecoveryStrip>(*form, "RecoveryStrip")->RecoverButton());
         drevanto::SaveRecordFile(QString::fromLocal8Bit(argv[3]), form->Snapshot(), u'.');
         std::printf("recovered\n");
         std::fflush(stdout);
         return 0;
     }
 
-    if (argc > 5) form->OpenNamedRecord(QString::fromLocal8Bit(argv[5]));
+    if (argc > 5) {
+        drevanto::PendingRecord pending(QString::fromLocal8Bit(argv[5]));
+        form->OpenNamedRecord(pending);
+    }
     std::printf("opened\n");
     std::fflush(stdout);
     const auto steps = drevanto::journal_script::Steps(unsigned(std::atoi(argv[3])), std::atoi(argv[4]));
@@ -88,9 +95,9 @@ int main(int argc, char** argv) {
                 for (const drevanto::HandMarks mark :
                      {drevanto::kBankerPair, drevanto::kPlayerPair, drevanto::kNatural})
                     if (step.dealt.marks & mark) form->ToggleMark(mark);
-                Type(form->Controls().ComboBoxBetBanker, step.banker);
-                Type(form->Controls().ComboBoxBetPlayer, step.player);
-                Type(form->Controls().ComboBoxBetTie, step.tie);
+                Type(Child<QComboBox>(*form, "ComboBoxBetBanker"), step.banker);
+                Type(Child<QComboBox>(*form, "ComboBoxBetPlayer"), step.player);
+                Type(Child<QComboBox>(*form, "ComboBoxBetTie"), step.tie);
                 Press(form.get(), step.result == 'B'   ? Qt::Key_B
                                   : step.result == 'P' ? Qt::Key_P
                                                        : Qt::Key_T);
@@ -113,10 +120,10 @@ int main(int argc, char** argv) {
                 break;
             }
             case Step::Trial:
-                Type(form->Controls().ComboBoxBetBanker, step.banker);
-                Click(step.result == 'B' ? form->Controls().ButtonTryBanker
-                                         : form->Controls().ButtonTryPlayer);
-                Click(form->Controls().ButtonTryFinish);
+                Type(Child<QComboBox>(*form, "ComboBoxBetBanker"), step.banker);
+                Click(step.result == 'B' ? Child<QPushButton>(*form, "ButtonTryBanker")
+                                         : Child<QPushButton>(*form, "ButtonTryPlayer"));
+                Click(Child<QPushButton>(*form, "ButtonTryFinish"));
                 break;
             case Step::Burn:
                 form->BurnCard(step.card);
