@@ -36,6 +36,12 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     QTableView* Ledger() { return form->findChild<QTableView*>(QStringLiteral("StringGridGame")); }
+    // The window active again once a menu has closed, as a click on it makes
+    // it: its shortcuts take the keys only then.
+    void BackToTheWindow() {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
 
     // Runs `act` on the named widget of the window once it shows: a menu's or
     // a dialog's own event loop runs it.
@@ -197,6 +203,7 @@ TEST_F(HandCorrectionWindowTest, ADeleteAsksFirstAndCtrlZUndoesIt) {
 
     // the window's, even while a stake is being typed
     QLineEdit* stake = form->findChild<QComboBox*>(QStringLiteral("ComboBoxBetBanker"))->lineEdit();
+    BackToTheWindow();
     stake->setFocus();
     QTest::keyClicks(stake, QStringLiteral("50"));
     QTest::keyClick(stake, Qt::Key_Z, Qt::ControlModifier);
@@ -237,6 +244,7 @@ TEST_F(HandCorrectionWindowTest, NothingIsCorrectedDuringATrialHand) {
     RightClickRow(0);
     EXPECT_EQ(offered, (QStringList{"修改這一局(&E)… (off)", "在這一局之前插入(&I)… (off)",
                                     "刪除這一局(&D) (off)", "復原修改 (off)", "匯出 CSV…", "淨利走勢圖…"}));
+    BackToTheWindow();
     QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(form->Session().MainRoad(), "PB");
     form->findChild<QPushButton*>(QStringLiteral("ButtonTryFinish"))->click();
