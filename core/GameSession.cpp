@@ -88,18 +88,9 @@ GameChange GameSession::Recorded(char result, const Stakes& stakes, QChar decima
     if (!IsOutcomeCode(result)) throw std::invalid_argument("Unknown outcome");
     for (const Money stake : {stakes.banker, stakes.player, stakes.tie})
         if (stake < 0 || stake > kMostStake) throw std::range_error("Stake out of range");
-    const RunningTotals before = TotalsBeforeNextHand();
-    const Settlement settled = Settle(result, stakes.banker, stakes.player, stakes.tie);
-    SettledRow row;
-    row.banker = stakes.banker;
-    row.player = stakes.player;
-    row.tie = stakes.tie;
-    row.result = result;
-    row.profit = settled.profit;
-    row.tax = settled.tax;
-    row.totProfit = AddMoney(before.profit, settled.profit);
-    row.totTax = AddMoney(before.tax, settled.tax);
-    row.totNetProfit = SubtractMoney(row.totProfit, row.totTax);
+    const SettledHand settled =
+        SettleHand(result, stakes.banker, stakes.player, stakes.tie, TotalsBeforeNextHand());
+    const SettledRow& row = settled.row;
     HandMarks marks = static_cast<HandMarks>(dealt.marks & kAllMarks);
     std::optional<Shoe> shoeAfter;
     const int hand = HandCount();
@@ -220,19 +211,9 @@ GameChange GameSession::SettleAgain(QChar decimalSeparator) {
     for (int hand = 0; hand < HandCount(); ++hand) {
         const Stakes stakes = *WholeStakes(record_.Rows, hand);
         const char result = record_.MainRoad[std::size_t(hand)];
-        const Settlement settled = Settle(result, stakes.banker, stakes.player, stakes.tie);
-        totals = RunningTotals{AddMoney(totals.profit, settled.profit), AddMoney(totals.tax, settled.tax)};
-        SettledRow row;
-        row.banker = stakes.banker;
-        row.player = stakes.player;
-        row.tie = stakes.tie;
-        row.result = result;
-        row.profit = settled.profit;
-        row.tax = settled.tax;
-        row.totProfit = totals.profit;
-        row.totTax = totals.tax;
-        row.totNetProfit = SubtractMoney(totals.profit, totals.tax);
-        rows.Append(row, decimalSeparator);
+        const SettledHand settled = SettleHand(result, stakes.banker, stakes.player, stakes.tie, totals);
+        totals = RunningTotals{settled.row.totProfit, settled.row.totTax};
+        rows.Append(settled.row, decimalSeparator);
         winLose.push_back(settled.mark);
     }
     std::swap(record_.Rows, rows);

@@ -85,17 +85,9 @@ Shoe TakenFrom(Shoe shoe, const std::vector<Rank>& cards) {
 
 // The hand appended as recording appends it.
 void Append(GameRecord& record, const CorrectedHand& hand, RunningTotals& totals, QChar decimalSeparator) {
-    const Settlement settled = Settle(hand.result, hand.stakes.banker, hand.stakes.player, hand.stakes.tie);
-    SettledRow row;
-    row.banker = hand.stakes.banker;
-    row.player = hand.stakes.player;
-    row.tie = hand.stakes.tie;
-    row.result = hand.result;
-    row.profit = settled.profit;
-    row.tax = settled.tax;
-    row.totProfit = AddMoney(totals.profit, settled.profit);
-    row.totTax = AddMoney(totals.tax, settled.tax);
-    row.totNetProfit = SubtractMoney(row.totProfit, row.totTax);
+    const SettledHand settled =
+        SettleHand(hand.result, hand.stakes.banker, hand.stakes.player, hand.stakes.tie, totals);
+    const SettledRow& row = settled.row;
     totals = RunningTotals{row.totProfit, row.totTax};
     const int number = record.HandCount();
     record.MainRoad.push_back(hand.result);

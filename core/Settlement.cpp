@@ -59,6 +59,23 @@ Settlement Settle(char outcome, Money banker, Money player, Money tie) {
     return SettlePlayer(banker, player, tie);
 }
 
+SettledHand SettleHand(char outcome, Money banker, Money player, Money tie, const RunningTotals& before) {
+    const Settlement settled = Settle(outcome, banker, player, tie);
+    SettledHand hand;
+    hand.mark = settled.mark;
+    SettledRow& row = hand.row;
+    row.banker = banker;
+    row.player = player;
+    row.tie = tie;
+    row.result = outcome;
+    row.profit = settled.profit;
+    row.tax = settled.tax;
+    row.totProfit = AddMoney(before.profit, settled.profit);
+    row.totTax = AddMoney(before.tax, settled.tax);
+    row.totNetProfit = SubtractMoney(row.totProfit, row.totTax);
+    return hand;
+}
+
 QString ConfirmationText(Money banker, Money player, Money tie, QChar decimalSeparator) {
     // The line breaks are uneven on purpose: this is the question as it has
     // always been shown, a lone LF before the Tie line and a closing CR.

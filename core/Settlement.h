@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "LedgerRows.h"
 #include "Money.h"
 #include "Rounding.h"
 
@@ -22,6 +23,17 @@ constexpr Money kMostStake = Money(2147483647) * kMoneyScale;
 // Settles the stakes on Banker, Player and Tie for the hand's outcome (a
 // foreign code is a Player hand, as everywhere).
 Settlement Settle(char outcome, Money banker, Money player, Money tie);
+
+// A hand settled after the running totals before it: its ledger row (the
+// stakes, the outcome, what it won and its commission, the totals after it)
+// and the win/lose mark. Throws std::range_error where a total would leave
+// Money. Recording a hand, settling a record again and correcting one all
+// settle each hand so.
+struct SettledHand {
+    SettledRow row;
+    char mark = 'T';
+};
+SettledHand SettleHand(char outcome, Money banker, Money player, Money tie, const RunningTotals& before);
 
 // The confirmation question shown before a hand is recorded; the CR/LF pieces
 // are exactly those the question has always had (a lone LF before the Tie line
