@@ -24,8 +24,10 @@ struct Tally {
 
 int Value(int rank) { return rank < 9 ? rank + 1 : 0; }
 
-// Deals six cards (rank indexes) one at a time, as a dealer would.
-void Score(const int* cards, Count weight, Tally& tally) {
+// Deals the cards (rank indexes) one at a time, as a dealer would, as far
+// as the `count` given go: false, counting nothing, when the hand would
+// need one more.
+bool Score(const int* cards, int count, Count weight, Tally& tally) {
     int player = (Value(cards[0]) + Value(cards[2])) % 10;
     int banker = (Value(cards[1]) + Value(cards[3])) % 10;
     const bool natural = player >= 8 || banker >= 8;
@@ -33,22 +35,27 @@ void Score(const int* cards, Count weight, Tally& tally) {
         int next = 4;
         int playerThird = -1;
         if (player <= 5) {
+            if (next >= count) return false;
             playerThird = Value(cards[next++]);
             player = (player + playerThird) % 10;
         }
-        if (test::TableSaysBankerDraws(banker, playerThird)) banker = (banker + Value(cards[next])) % 10;
+        if (test::TableSaysBankerDraws(banker, playerThird)) {
+            if (next >= count) return false;
+            banker = (banker + Value(cards[next])) % 10;
+        }
     }
     (banker > player ? tally.banker : player > banker ? tally.player : tally.tie) += weight;
     if (natural) tally.natural += weight;
     if (cards[0] == cards[2]) tally.playerPair += weight;
     if (cards[1] == cards[3]) tally.bankerPair += weight;
     tally.total += weight;
+    return true;
 }
 
 // Every ordered sequence of six ranks, each weighted by the ways the shoe
 // holds it.
 void WalkRanks(RankCounts& left, int depth, int* cards, Count weight, Tally& tally) {
-    if (depth == 6) return Score(cards, weight, tally);
+    if (depth == 6) return void(Score(cards, 6, weight, tally));
     for (int rank = 0; rank < kRankCount; ++rank) {
         if (left[rank] == 0) continue;
         cards[depth] = rank;
@@ -60,7 +67,7 @@ void WalkRanks(RankCounts& left, int depth, int* cards, Count weight, Tally& tal
 
 // Every ordered choice of six of the individual cards.
 void WalkCards(const std::vector<int>& shoe, std::vector<bool>& used, int depth, int* cards, Tally& tally) {
-    if (depth == 6) return Score(cards, 1, tally);
+    if (depth == 6) return void(Score(cards, 6, 1, tally));
     for (std::size_t i = 0; i < shoe.size(); ++i) {
         if (used[i]) continue;
         used[i] = true;
@@ -189,27 +196,9 @@ struct EndTally {
 };
 
 void ScoreFew(const int* cards, int count, EndTally& tally) {
+    if (Score(cards, count, 1, tally.dealt)) return;
+    ++tally.incomplete;
     ++tally.dealt.total;
-    int player = (Value(cards[0]) + Value(cards[2])) % 10;
-    int banker = (Value(cards[1]) + Value(cards[3])) % 10;
-    const bool natural = player >= 8 || banker >= 8;
-    if (!natural) {
-        int next = 4;
-        int playerThird = -1;
-        if (player <= 5) {
-            if (next >= count) return void(++tally.incomplete);
-            playerThird = Value(cards[next++]);
-            player = (player + playerThird) % 10;
-        }
-        if (test::TableSaysBankerDraws(banker, playerThird)) {
-            if (next >= count) return void(++tally.incomplete);
-            banker = (banker + Value(cards[next])) % 10;
-        }
-    }
-    ++(banker > player ? tally.dealt.banker : player > banker ? tally.dealt.player : tally.dealt.tie);
-    if (natural) ++tally.dealt.natural;
-    if (cards[0] == cards[2]) ++tally.dealt.playerPair;
-    if (cards[1] == cards[3]) ++tally.dealt.bankerPair;
 }
 
 void WalkAllCards(const std::vector<int>& shoe, std::vector<bool>& used, int depth, int* cards, EndTally& tally) {
